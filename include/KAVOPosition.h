@@ -1,0 +1,56 @@
+// A point of three doubles, laid out like the kernel's position.
+#ifndef KAVO_POSITION_H
+#define KAVO_POSITION_H
+
+#include "KAVOExport.h"
+#include "KAVOVector.h"
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+
+class KAVO_API CKAVOPosition {
+  public:
+    CKAVOPosition() = default;
+    constexpr CKAVOPosition(double x, double y, double z) : m_x(x), m_y(y), m_z(z) {}
+    explicit CKAVOPosition(double* const p) : m_x(p[0]), m_y(p[1]), m_z(p[2]) {}
+    CKAVOPosition(const CKAVOPosition&) = default;
+    CKAVOPosition& operator=(const CKAVOPosition&) = default;
+    ~CKAVOPosition() = default;
+
+    void SetXYZ(double x, double y, double z);
+    void SetXYZ(const CKAVOPosition& p);
+    void SetXYZ(double* const p);
+    void SetX(double x) { m_x = x; }
+    void SetY(double y) { m_y = y; }
+    void SetZ(double z) { m_z = z; }
+    double GetX() const { return m_x; }
+    double GetY() const { return m_y; }
+    double GetZ() const { return m_z; }
+    void GetXYZ(double& x, double& y, double& z) const;
+    void GetXYZ(double* const p) const;
+
+    double DistToPt(const CKAVOPosition& p) const;
+    CKAVOVector AsVector() const { return CKAVOVector(m_x, m_y, m_z); }
+
+    CKAVOPosition& operator+=(const CKAVOVector& v);
+    CKAVOPosition& operator-=(const CKAVOVector& v);
+
+    // Tolerant equality through the kernel's same_point, with the current resabs.
+    bool operator==(const CKAVOPosition& p) const;
+    bool operator!=(const CKAVOPosition& p) const;
+    bool IsEqual(const CKAVOPosition& p, double tol) const;
+    // Exact lexicographic order on x, y, z (not consistent with the tolerant ==).
+    bool operator<(const CKAVOPosition& p) const;
+
+    static const CKAVOPosition OriginPt;
+
+  private:
+    double m_x = 0.0;
+    double m_y = 0.0;
+    double m_z = 0.0;
+};
+
+}  // namespace GeometryPrimitiveResource
+}  // namespace KAVO
+
+#endif

@@ -1,0 +1,32 @@
+// A direction: a CKAVOVector meant to have length 1. The constructors store the components as
+// given; only the functions that say so normalise.
+#ifndef KAVO_UNIT_VECTOR_H
+#define KAVO_UNIT_VECTOR_H
+
+#include "KAVOExport.h"
+#include "KAVOVector.h"
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+
+class KAVO_API CKAVOUnitVector : public CKAVOVector {
+  public:
+    CKAVOUnitVector() = default;
+    constexpr CKAVOUnitVector(double x, double y, double z) : CKAVOVector(x, y, z) {}
+    explicit CKAVOUnitVector(double* const p) : CKAVOVector(p) {}
+    CKAVOUnitVector(const CKAVOUnitVector&) = default;
+    CKAVOUnitVector& operator=(const CKAVOUnitVector&) = default;
+    ~CKAVOUnitVector() = default;
+
+    // Deletes this object (it must have been made with new).
+    void FreeMyself();
+
+    static const CKAVOUnitVector XAxis;
+    static const CKAVOUnitVector YAxis;
+    static const CKAVOUnitVector ZAxis;
+};
+
+}  // namespace GeometryPrimitiveResource
+}  // namespace KAVO
+
+#endif

@@ -1,0 +1,18 @@
+# Fails when the shared library's dynamic symbol table names OCCT or misses the library's classes.
+execute_process(COMMAND nm -D --defined-only -C ${LIB} OUTPUT_VARIABLE syms RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIB}")
+endif()
+foreach(bad Standard_ TopoDS_ BRep gp_ Geom_ NCollection opencascade)
+    string(FIND "${syms}" "${bad}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "exported symbols name the modelling engine (${bad})")
+    endif()
+endforeach()
+foreach(good "KAVO::GeometryPrimitiveResource::CKAVOPosition::OriginPt"
+             "KAVO::CKAVOGeoModelConfig::InitGeoModel()")
+    string(FIND "${syms}" "${good}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "exported symbols lack ${good}")
+    endif()
+endforeach()
