@@ -1,0 +1,7 @@
+// The demo's walks, one per topic; main() runs them in order.
+#ifndef KAVO_DEMO_H
+#define KAVO_DEMO_H
+
+void DemoValueTypes();
+
+#endif
