@@ -15,7 +15,9 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVO_SANITIZE=ON \
   -DKAVO_BUILD_TESTS=OFF -DKAVO_BUILD_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+fuzzers=()
+for src in "${targets[@]}"; do fuzzers+=("fuzz_$(basename "$src" .cpp)"); done
+cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 for src in "${targets[@]}"; do
   name=$(basename "$src" .cpp)

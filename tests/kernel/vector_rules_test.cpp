@@ -56,6 +56,8 @@ struct DirectionCase {
     int perp;
 };
 
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
+
 class KernelDirection : public ::testing::TestWithParam<DirectionCase> {};
 
 TEST_P(KernelDirection, Classifies) {
