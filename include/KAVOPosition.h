@@ -8,6 +8,8 @@
 namespace KAVO {
 namespace GeometryPrimitiveResource {
 
+class CKAVOTransf;
+
 class KAVO_API CKAVOPosition {
   public:
     CKAVOPosition() = default;
@@ -34,6 +36,8 @@ class KAVO_API CKAVOPosition {
 
     CKAVOPosition& operator+=(const CKAVOVector& v);
     CKAVOPosition& operator-=(const CKAVOVector& v);
+    // Point times transform (translation applies).
+    CKAVOPosition& operator*=(const CKAVOTransf& t);
 
     // Tolerant equality through the kernel's same_point, with the current resabs.
     bool operator==(const CKAVOPosition& p) const;

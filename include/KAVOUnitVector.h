@@ -9,6 +9,8 @@
 namespace KAVO {
 namespace GeometryPrimitiveResource {
 
+class CKAVOTransf;
+
 class KAVO_API CKAVOUnitVector : public CKAVOVector {
   public:
     CKAVOUnitVector() = default;
@@ -20,6 +22,13 @@ class KAVO_API CKAVOUnitVector : public CKAVOVector {
 
     // Deletes this object (it must have been made with new).
     void FreeMyself();
+
+    using CKAVOVector::operator*=;
+    // The kernel's unit-vector times transform: normalise(v * affine part), so the result has
+    // length 1 (or 0 for a zero vector) whatever the length before.
+    CKAVOUnitVector& operator*=(const CKAVOTransf& t);
+    // *this *= rotate_transf(angle, axis), as a unit vector (normalised).
+    void RotateByAxis(double angle, const CKAVOVector& axis);
 
     static const CKAVOUnitVector XAxis;
     static const CKAVOUnitVector YAxis;

@@ -34,6 +34,8 @@ class KAVO_API CKAVOVector {
     CKAVOVector& operator-=(const CKAVOVector& v);
     CKAVOVector& operator*=(double d);
     CKAVOVector& operator/=(double d);
+    // Vector times transform: affine part and scaling, no translation.
+    CKAVOVector& operator*=(const CKAVOTransf& t);
 
     // Tolerant equality through the kernel's same_vector, with the current resabs.
     bool operator==(const CKAVOVector& v) const;
@@ -48,6 +50,8 @@ class KAVO_API CKAVOVector {
     void Normalise();
     // Angle from this vector to `target`, measured about `axis`, in [0, 2*pi).
     double GetRotateAngle(const CKAVOVector& target, const CKAVOVector& axis) const;
+    // *this *= rotate_transf(angle, axis): right-hand rotation, the length kept.
+    void RotateByAxis(double angle, const CKAVOVector& axis);
 
     static const CKAVOVector XAxis;
     static const CKAVOVector YAxis;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "kernel/tolerance.h"
 
@@ -47,7 +48,14 @@ std::uint32_t classify(const SPAmatrix& affine, const SPAvector& translation, do
 }  // namespace
 
 SPAtransf::SPAtransf()
-    : m_affine(), m_translation(0.0, 0.0, 0.0), m_scaling(1.0), m_flags(kIdentity) {}
+    : m_affine(), m_translation(0.0, 0.0, 0.0), m_scaling(1.0), m_flags(kIdentity) {
+    // The library's transform has these offsets too and is copied byte for byte.
+    static_assert(offsetof(SPAtransf, m_affine) == 0, "transform layout");
+    static_assert(offsetof(SPAtransf, m_translation) == 72, "transform layout");
+    static_assert(offsetof(SPAtransf, m_scaling) == 96, "transform layout");
+    static_assert(offsetof(SPAtransf, m_flags) == 104, "transform layout");
+    static_assert(sizeof(SPAtransf) == 112, "transform layout");
+}
 
 SPAtransf::SPAtransf(const SPAmatrix& affine, const SPAvector& translation, double scaling,
                      logical rotate, logical reflect, logical shear, logical identity)

@@ -1,6 +1,7 @@
 #include "KAVOPosition.h"
 
 #include "KAVOGeoModelConfig.h"
+#include "KAVOTransfFunctions.h"
 #include "primitives/KernelValues.h"
 
 namespace KAVO {
@@ -66,6 +67,11 @@ bool CKAVOPosition::operator<(const CKAVOPosition& p) const {
         return m_y < p.m_y;
     }
     return m_z < p.m_z;
+}
+
+CKAVOPosition& CKAVOPosition::operator*=(const CKAVOTransf& t) {
+    *this = *this * t;
+    return *this;
 }
 
 }  // namespace GeometryPrimitiveResource

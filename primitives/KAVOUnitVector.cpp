@@ -1,5 +1,10 @@
 #include "KAVOUnitVector.h"
 
+#include "KAVOTransfFunctions.h"
+#include "kernel/SPAtransf.h"
+#include "primitives/KernelTransforms.h"
+#include "primitives/KernelValues.h"
+
 namespace KAVO {
 namespace GeometryPrimitiveResource {
 
@@ -9,6 +14,15 @@ const CKAVOUnitVector CKAVOUnitVector::ZAxis(0.0, 0.0, 1.0);
 
 void CKAVOUnitVector::FreeMyself() {
     delete this;
+}
+
+CKAVOUnitVector& CKAVOUnitVector::operator*=(const CKAVOTransf& t) {
+    *this = FromSpaUnit(ToSpaUnit(*this) * ToSpa(t));
+    return *this;
+}
+
+void CKAVOUnitVector::RotateByAxis(double angle, const CKAVOVector& axis) {
+    *this *= rotate_transf(angle, axis);
 }
 
 }  // namespace GeometryPrimitiveResource

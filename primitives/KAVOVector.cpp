@@ -1,6 +1,7 @@
 #include "KAVOVector.h"
 
 #include "KAVOGeoModelConfig.h"
+#include "KAVOTransfFunctions.h"
 #include "primitives/KernelValues.h"
 
 namespace KAVO {
@@ -89,6 +90,15 @@ void CKAVOVector::Normalise() {
 double CKAVOVector::GetRotateAngle(const CKAVOVector& target, const CKAVOVector& axis) const {
     return angle_between(::normalise(ToSpa(*this)), ::normalise(ToSpa(target)),
                          ::normalise(ToSpa(axis)));
+}
+
+CKAVOVector& CKAVOVector::operator*=(const CKAVOTransf& t) {
+    *this = *this * t;
+    return *this;
+}
+
+void CKAVOVector::RotateByAxis(double angle, const CKAVOVector& axis) {
+    *this *= rotate_transf(angle, axis);
 }
 
 }  // namespace GeometryPrimitiveResource
