@@ -3,5 +3,6 @@
 #define KAVO_DEMO_H
 
 void DemoValueTypes();
+void DemoTransforms();
 
 #endif

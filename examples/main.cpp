@@ -3,5 +3,6 @@
 
 int main() {
     DemoValueTypes();
+    DemoTransforms();
     return 0;
 }
