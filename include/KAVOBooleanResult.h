@@ -1,0 +1,58 @@
+// A Boolean combination of two geometry models, both owned by the result.
+#ifndef KAVO_BOOLEAN_RESULT_H
+#define KAVO_BOOLEAN_RESULT_H
+
+#include <string>
+
+#include "KAVOExport.h"
+#include "KAVOGeometryModel.h"
+
+namespace KAVO {
+namespace GeometryModelResource {
+
+// Any other value is stored as given.
+enum EKAVOBooleanOperator : int {
+    KAVO_BOOLEAN_INTERSECTION = 63,
+    KAVO_BOOLEAN_DIFFERENCE = 64,  // first operand minus second
+    KAVO_BOOLEAN_UNION = 65
+};
+
+class KAVO_API CKAVOBooleanResult : public CKAVOGeometryModel {
+  public:
+    // Union, no operands.
+    CKAVOBooleanResult() = default;
+    explicit CKAVOBooleanResult(const std::string& id);
+    CKAVOBooleanResult(const CKAVOBooleanResult&) = delete;
+    CKAVOBooleanResult& operator=(const CKAVOBooleanResult&) = delete;
+    ~CKAVOBooleanResult() override;
+
+    EKAVO_Geometry_ModelType GetGeoModelType() const override;
+
+    virtual void SetBooleanOperator(EKAVOBooleanOperator op);
+    virtual EKAVOBooleanOperator GetBooleanOperator() const;
+    // Refuses null (logged), a model with the other operand's ID (so the other operand itself
+    // too), a type CheckGeoModeTypeMatching rejects, a model that holds this result (directly or
+    // deeper) and the operand held; otherwise deletes the operand held and owns `model`.
+    virtual bool SetFirstBoolOperand(CKAVOGeometryModel* model);
+    virtual CKAVOGeometryModel* GetFirstBoolOperand() const;
+    virtual bool SetSecondBoolOperand(CKAVOGeometryModel* model);
+    virtual CKAVOGeometryModel* GetSecondBoolOperand() const;
+    // The operand's type, KAVO_MODEL_UNKNOWN when it is not set.
+    virtual EKAVO_Geometry_ModelType GetFirstBoolOperandType() const;
+    virtual EKAVO_Geometry_ModelType GetSecondBoolOperandType() const;
+    // Whether a model of this type can be an operand.
+    virtual bool CheckGeoModeTypeMatching(EKAVO_Geometry_ModelType type) const;
+
+  private:
+    bool SetOperand(CKAVOGeometryModel*& operand, const CKAVOGeometryModel* other,
+                    CKAVOGeometryModel* model);
+
+    EKAVOBooleanOperator m_operator = KAVO_BOOLEAN_UNION;
+    CKAVOGeometryModel* m_first = nullptr;
+    CKAVOGeometryModel* m_second = nullptr;
+};
+
+}  // namespace GeometryModelResource
+}  // namespace KAVO
+
+#endif

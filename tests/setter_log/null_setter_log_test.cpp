@@ -1,0 +1,88 @@
+// Every setter that logs a null pointer writes its own line: message, method, line number. One
+// test in its own program, so that nothing else writes to the same log file meanwhile.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "KAVOBooleanResult.h"
+#include "KAVOHalfSpaceSolidModel.h"
+#include "models/KAVOLogger.h"
+#include "platform/local_time.h"
+#include "platform/module_path.h"
+
+namespace {
+
+using namespace KAVO::GeometryModelResource;
+
+kavo_platform::LocalTime FixedClock() {
+    kavo_platform::LocalTime t;
+    t.hour = 10;
+    t.minute = 20;
+    t.second = 30;
+    return t;
+}
+
+std::string ProgramName() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0u);
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Case {
+    std::function<bool()> call;  // passes null to one setter
+    const char* method;          // the part after the last ':'
+    int line;
+};
+
+TEST(NullSetterLog, EachSetterWritesItsLine) {
+    CKAVOBooleanResult boolean("b");
+    CKAVOHalfSpaceSolidModel halfSpace;
+
+    const std::vector<Case> cases = {
+        {[&] { return boolean.SetFirstBoolOperand(nullptr); }, "SetFirstBoolOperand", 56},
+        {[&] { return boolean.SetSecondBoolOperand(nullptr); }, "SetSecondBoolOperand", 95},
+        {[&] { return halfSpace.SetBasicSurface(nullptr); }, "SetBasicSurface", 33},
+    };
+
+    const std::string name = ProgramName();
+    const std::string path = kavo_platform::LogPathFor(kavo_platform::ModuleFileName(name), name);
+    ASSERT_FALSE(path.empty());
+    std::remove(path.c_str());
+
+    // With the module name empty, as the library leaves it, nothing is written.
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.call()) << c.method;
+    }
+    EXPECT_EQ(ReadAll(path), "");
+
+    kavo_platform::SetClockForTesting(&FixedClock);
+    KAVO::CKAVOLogger::GetInstance().SetModuleNameForTesting(name);
+    std::string expected;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.call()) << c.method;
+        expected +=
+            std::string("10:20:30--: The Concrete Parameter is invalid for pointer is null in ") +
+            c.method + " (line : " + std::to_string(c.line) + ")\n";
+    }
+    KAVO::CKAVOLogger::GetInstance().SetModuleNameForTesting("");
+    kavo_platform::SetClockForTesting(nullptr);
+    EXPECT_EQ(ReadAll(path), expected);
+    std::remove(path.c_str());
+}
+
+}  // namespace
