@@ -4,5 +4,6 @@
 
 void DemoValueTypes();
 void DemoTransforms();
+void DemoArchive();
 
 #endif

@@ -4,5 +4,6 @@
 int main() {
     DemoValueTypes();
     DemoTransforms();
+    DemoArchive();
     return 0;
 }

@@ -3,6 +3,7 @@
 #define KAVO_POSITION_H
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -45,6 +46,15 @@ class KAVO_API CKAVOPosition {
     bool IsEqual(const CKAVOPosition& p, double tol) const;
     // Exact lexicographic order on x, y, z (not consistent with the tolerant ==).
     bool operator<(const CKAVOPosition& p) const;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPosition* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPosition*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPosition* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPosition& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPosition*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPosition& obj, QU_SERIALIZE::DataInput* in);
 
     static const CKAVOPosition OriginPt;
 

@@ -3,6 +3,7 @@
 #define KAVO_SCALE_H
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -24,6 +25,15 @@ class KAVO_API CKAVOScale {
     double GetScaleX() const { return m_scaleX; }
     double GetScaleY() const { return m_scaleY; }
     double GetScaleZ() const { return m_scaleZ; }
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOScale* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOScale*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOScale* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOScale& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOScale*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOScale& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     double m_scaleX = 1.0;

@@ -4,6 +4,7 @@
 #define KAVO_UNIT_VECTOR_H
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -29,6 +30,15 @@ class KAVO_API CKAVOUnitVector : public CKAVOVector {
     CKAVOUnitVector& operator*=(const CKAVOTransf& t);
     // *this *= rotate_transf(angle, axis), as a unit vector (normalised).
     void RotateByAxis(double angle, const CKAVOVector& axis);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOUnitVector* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOUnitVector*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOUnitVector* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOUnitVector& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOUnitVector*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOUnitVector& obj, QU_SERIALIZE::DataInput* in);
 
     static const CKAVOUnitVector XAxis;
     static const CKAVOUnitVector YAxis;

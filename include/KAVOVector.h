@@ -3,6 +3,7 @@
 #define KAVO_VECTOR_H
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -52,6 +53,15 @@ class KAVO_API CKAVOVector {
     double GetRotateAngle(const CKAVOVector& target, const CKAVOVector& axis) const;
     // *this *= rotate_transf(angle, axis): right-hand rotation, the length kept.
     void RotateByAxis(double angle, const CKAVOVector& axis);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOVector* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOVector*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOVector* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOVector& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOVector*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOVector& obj, QU_SERIALIZE::DataInput* in);
 
     static const CKAVOVector XAxis;
     static const CKAVOVector YAxis;

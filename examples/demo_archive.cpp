@@ -1,0 +1,62 @@
+// Storing value objects in archive blobs and re-creating them.
+#include <KAVOGeometry.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "demo.h"
+#include "serialization/library/ArchiveReadError.h"
+
+using namespace KAVO::GeometryPrimitiveResource;
+
+namespace {
+
+void PrintBytes(const void* data, unsigned length) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::printf("  %u bytes:", length);
+    for (unsigned i = 0; i < length; ++i) {
+        std::printf(" %02X", bytes[i]);
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
+void DemoArchive() {
+    std::printf("Archive blobs:\n");
+    CKAVOPosition point(1, 2, 3);
+    void* data = nullptr;
+    unsigned length = 0;
+    CKAVOPosition::savedata(&point, data, length);
+    std::printf(
+        "  the point (1, 2, 3) as a blob (marker, format version, class id, class "
+        "version, three big-endian doubles):\n");
+    PrintBytes(data, length);
+
+    CKAVOPosition* loaded = nullptr;
+    CKAVOPosition::loaddata(loaded, data, length);
+    std::unique_ptr<CKAVOPosition> owned(loaded);
+    if (loaded != nullptr) {
+        std::printf("  loaded back: (%g, %g, %g)\n", loaded->GetX(), loaded->GetY(),
+                    loaded->GetZ());
+    }
+
+    // A blob cut short raises; what the pointer holds by then belongs to the caller.
+    CKAVOPosition* partial = nullptr;
+    try {
+        CKAVOPosition::loaddata(partial, data, length - 8);
+        std::printf("  the cut blob loaded?\n");
+    } catch (const QU_SERIALIZE::ArchiveReadError& e) {
+        std::printf("  the blob without its last 8 bytes: \"%s\"; the partial point has x = %g\n",
+                    e.what(), partial != nullptr ? partial->GetX() : 0.0);
+    }
+    delete partial;
+    std::free(data);
+
+    CKAVOUnitVector up(0, 0, 1);
+    CKAVOUnitVector::savedata(&up, data, length);
+    std::printf("  a unit vector carries its own class version and its vector part's:\n");
+    PrintBytes(data, length);
+    std::free(data);
+}

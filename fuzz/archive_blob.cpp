@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the blob loaders of every archived class. A load may raise
+// ArchiveReadError; whatever the caller's pointer then holds must be deletable, and a loaded
+// object must save again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "KAVOPosition.h"
+#include "KAVOScale.h"
+#include "KAVOUnitVector.h"
+#include "KAVOVector.h"
+#include "serialization/library/ArchiveReadError.h"
+
+namespace {
+
+template <class T>
+void LoadAndSave(std::vector<unsigned char>& bytes) {
+    T* object = nullptr;
+    try {
+        T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
+                    static_cast<unsigned>(bytes.size()));
+    } catch (const QU_SERIALIZE::ArchiveReadError&) {
+    }
+    if (object != nullptr) {
+        void* data = nullptr;
+        unsigned length = 0;
+        T::savedata(object, data, length);
+        std::free(data);
+    }
+    delete object;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace KAVO::GeometryPrimitiveResource;
+    // An exact copy, so any read past the end is one past the fuzzer's bytes.
+    std::vector<unsigned char> bytes(data, data + size);
+    LoadAndSave<CKAVOPosition>(bytes);
+    LoadAndSave<CKAVOVector>(bytes);
+    LoadAndSave<CKAVOUnitVector>(bytes);
+    LoadAndSave<CKAVOScale>(bytes);
+    return 0;
+}

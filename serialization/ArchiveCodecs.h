@@ -1,0 +1,115 @@
+// Encodings of the archive's values and plain containers. Numbers are big-endian whatever the
+// machine; counts and lengths are var_uint32. Every count read is checked against the bytes left
+// (count x the smallest encoding of one element) before anything is sized, so a damaged count
+// fails the load instead of allocating.
+#ifndef KAVO_SERIALIZATION_ARCHIVE_CODECS_H
+#define KAVO_SERIALIZATION_ARCHIVE_CODECS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DataInput.h"
+#include "DataOutput.h"
+
+namespace QU_SERIALIZE {
+
+// Smallest encoded sizes of one element, for the count checks.
+inline constexpr std::size_t kInt32Bytes = 4;
+inline constexpr std::size_t kDoubleBytes = 8;
+inline constexpr std::size_t kDoublePairBytes = 16;
+inline constexpr std::size_t kUtf16UnitBytes = 2;
+inline constexpr std::size_t kMapEntryBytes = 8;
+inline constexpr std::size_t kFaceEntryBytes = 5;
+inline constexpr std::size_t kThreeDoublesBytes = 24;  // a point or vector body
+inline constexpr std::size_t kMinElementBytes = 1;     // pointers, strings, faces, other bodies
+
+void WriteVarUInt32(unsigned value, DataOutput* output);
+unsigned ReadVarUInt32(DataInput* input);
+
+// A container size; std::length_error above 0xFFFFFFFF.
+void WriteCount(std::size_t count, DataOutput* output);
+// A count whose elements take at least `minElementBytes` each; ArchiveReadError when they
+// cannot fit in the bytes left.
+unsigned ReadCount(DataInput* input, std::size_t minElementBytes);
+
+void WriteBigEndianInt32(std::int32_t value, DataOutput* output);
+void ReadBigEndianInt32(std::int32_t& value, DataInput* input);
+void WriteBigEndianDouble(double value, DataOutput* output);
+void ReadBigEndianDouble(double& value, DataInput* input);
+void WriteBool(bool value, DataOutput* output);
+void ReadBool(bool& value, DataInput* input);
+// A flag stored as an int32 0 or 1; read from the lowest bit.
+void WriteFlagInt32(bool value, DataOutput* output);
+void ReadFlagInt32(bool& value, DataInput* input);
+
+// `count` UTF-16 units as one block of 2 x count bytes, each unit most significant byte first.
+void WriteBigEndianWChars(unsigned count, const char16_t* units, DataOutput* output);
+// The unit count, then the units; the string's code points become UTF-16 on the way out and come
+// back unchanged, lone surrogates included.
+void WriteWString(const std::wstring& text, DataOutput* output);
+void ReadWString(std::wstring& text, DataInput* input);
+
+void WriteDoubleVector(const std::vector<double>& values, DataOutput* output);
+void ReadDoubleVector(std::vector<double>& values, DataInput* input);
+void WriteInt32Vector(const std::vector<int>& values, DataOutput* output);
+void ReadInt32Vector(std::vector<int>& values, DataInput* input);
+void WriteDoublePairVector(const std::vector<std::pair<double, double>>& pairs, DataOutput* output);
+void ReadDoublePairVector(std::vector<std::pair<double, double>>& pairs, DataInput* input);
+void WriteWStringVector(const std::vector<std::wstring>& texts, DataOutput* output);
+void ReadWStringVector(std::vector<std::wstring>& texts, DataInput* input);
+// Entries in ascending key order; when reading, a key that comes again keeps its first value.
+void WriteInt32Map(const std::map<int, int>& map, DataOutput* output);
+void ReadInt32Map(std::map<int, int>& map, DataInput* input);
+
+// Sizes `container` to `count` and reads its elements in order with read(element). When an
+// element fails, the container is cut back to the elements read completely and the failure
+// passes on.
+template <class Container, class ReadOne>
+void ReadElements(Container& container, unsigned count, ReadOne readOne) {
+    container.clear();
+    container.resize(count);
+    for (std::size_t i = 0; i < container.size(); ++i) {
+        try {
+            readOne(container[i]);
+        } catch (...) {
+            container.resize(i);
+            throw;
+        }
+    }
+}
+
+// Face lists: the face count; per face its entry count, then per entry the point index (int32)
+// and the edge-visible flag (1 byte). Faces is a sequence of sequences of (int, bool) pairs.
+template <class Faces>
+void WriteFaceLists(const Faces& faces, DataOutput* output) {
+    WriteCount(faces.size(), output);
+    for (const auto& face : faces) {
+        WriteCount(face.size(), output);
+        for (const auto& entry : face) {
+            WriteBigEndianInt32(entry.first, output);
+            WriteBool(entry.second, output);
+        }
+    }
+}
+
+template <class Faces>
+void ReadFaceLists(Faces& faces, DataInput* input) {
+    ReadElements(faces, ReadCount(input, kMinElementBytes), [input](auto& face) {
+        ReadElements(face, ReadCount(input, kFaceEntryBytes), [input](auto& entry) {
+            std::int32_t index = 0;
+            bool visible = false;
+            ReadBigEndianInt32(index, input);
+            ReadBool(visible, input);
+            entry.first = index;
+            entry.second = visible;
+        });
+    });
+}
+
+}  // namespace QU_SERIALIZE
+
+#endif

@@ -1,0 +1,9 @@
+#include "DataInput.h"
+
+namespace QU_SERIALIZE {
+
+DataInput::DataInput() = default;
+
+DataInput::~DataInput() = default;
+
+}  // namespace QU_SERIALIZE

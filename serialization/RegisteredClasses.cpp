@@ -1,0 +1,31 @@
+// The archived classes. Each line needs the class's ArchiveFields and KAVO_ARCHIVE_CLASS in its
+// archive source; the classes of kArchiveClasses without a line here are not archivable yet.
+#include "KAVOPosition.h"
+#include "KAVOScale.h"
+#include "KAVOUnitVector.h"
+#include "KAVOVector.h"
+#include "serialization/ArchiveRegistry.h"
+
+namespace QU_SERIALIZE {
+
+namespace P = KAVO::GeometryPrimitiveResource;
+
+#define KAVO_ARCHIVED_CLASSES(X) \
+    X(P::CKAVOPosition)          \
+    X(P::CKAVOVector)            \
+    X(P::CKAVOUnitVector)        \
+    X(P::CKAVOScale)
+
+void RegisterSaveSerializers() {
+#define KAVO_REGISTER_SAVE(T) RegisterSaveSerializer<T>();
+    KAVO_ARCHIVED_CLASSES(KAVO_REGISTER_SAVE)
+#undef KAVO_REGISTER_SAVE
+}
+
+void RegisterLoadSerializers(DataInput& input) {
+#define KAVO_REGISTER_LOAD(T) RegisterLoadSerializer<T>(input);
+    KAVO_ARCHIVED_CLASSES(KAVO_REGISTER_LOAD)
+#undef KAVO_REGISTER_LOAD
+}
+
+}  // namespace QU_SERIALIZE

@@ -1,0 +1,54 @@
+#include "serialization/library/MemIO.h"
+
+#include <cstring>
+#include <utility>
+
+#include "serialization/library/ArchiveReadError.h"
+
+namespace QU_SERIALIZE {
+
+void MemIO::set(const void* cur, const void* end) noexcept {
+    m_cur = static_cast<const unsigned char*>(cur);
+    m_end = static_cast<const unsigned char*>(end);
+}
+
+unsigned char MemIO::readByte() {
+    if (remaining() == 0) {
+        throw ArchiveReadError("archive data ends too early");
+    }
+    return *m_cur++;
+}
+
+void MemIO::ensureRead(void* dst, unsigned n) {
+    if (n > remaining()) {
+        throw ArchiveReadError("archive data ends too early");
+    }
+    if (n == 0) {
+        return;
+    }
+    std::memcpy(dst, m_cur, n);
+    m_cur += n;
+}
+
+unsigned MemIO::read_var_uint32() {
+    unsigned value = 0;
+    for (int shift = 0; shift < 28; shift += 7) {
+        const unsigned char b = readByte();
+        value |= static_cast<unsigned>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) {
+            return value;
+        }
+    }
+    const unsigned char last = readByte();
+    if (last > 0x0F) {
+        throw ArchiveReadError("var_uint32 too long");
+    }
+    return value | (static_cast<unsigned>(last) << 28);
+}
+
+void MemIO::swap(MemIO& other) noexcept {
+    std::swap(m_cur, other.m_cur);
+    std::swap(m_end, other.m_end);
+}
+
+}  // namespace QU_SERIALIZE

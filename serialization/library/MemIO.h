@@ -1,0 +1,36 @@
+// The read cursor over a block it does not own. Every read checks the bytes left first and
+// raises ArchiveReadError without reading anything when they do not suffice.
+#ifndef QU_SERIALIZE_MEM_IO_H
+#define QU_SERIALIZE_MEM_IO_H
+
+#include <cstddef>
+
+#include "KAVOExport.h"
+
+namespace QU_SERIALIZE {
+
+class KAVO_API MemIO {
+  public:
+    MemIO() noexcept = default;
+
+    // The cursor and the end (one past the last byte); both null for no data.
+    void set(const void* cur, const void* end) noexcept;
+    const unsigned char* current() const noexcept { return m_cur; }
+    const unsigned char* end() const noexcept { return m_end; }
+    std::size_t remaining() const noexcept { return static_cast<std::size_t>(m_end - m_cur); }
+
+    unsigned char readByte();
+    void ensureRead(void* dst, unsigned n);
+    // One value of the form write_var_uint32 writes; at most 5 bytes, the 5th at most 0x0F.
+    unsigned read_var_uint32();
+
+    void swap(MemIO& other) noexcept;
+
+  private:
+    const unsigned char* m_cur = nullptr;
+    const unsigned char* m_end = nullptr;
+};
+
+}  // namespace QU_SERIALIZE
+
+#endif

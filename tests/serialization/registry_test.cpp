@@ -1,0 +1,164 @@
+// The class table, the registration of the archived classes and the lookups by type.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeinfo>
+
+#include "KAVOPosition.h"
+#include "KAVOScale.h"
+#include "KAVOUnitVector.h"
+#include "KAVOVector.h"
+#include "serialization/ArchiveClassTable.h"
+#include "serialization/ArchiveRegistry.h"
+#include "serialization/ArchiveStreams.h"
+
+namespace {
+
+using namespace QU_SERIALIZE;
+namespace P = KAVO::GeometryPrimitiveResource;
+
+TEST(ArchiveClassTable, HoldsTheFiftySevenClassesWithTheirIdsAndVersions) {
+    ASSERT_EQ(kArchiveClassCount, 57u);
+    std::set<unsigned> ids;
+    std::set<std::string> names;
+    unsigned previous = 0;
+    unsigned declared = 0;
+    for (const ArchiveClassRecord& record : kArchiveClasses) {
+        EXPECT_GT(record.id, previous) << record.name;
+        previous = record.id;
+        ids.insert(record.id);
+        names.insert(record.name);
+        declared += record.dynamic ? 0 : 1;
+        EXPECT_LE(record.version, 1u);
+    }
+    EXPECT_EQ(names.size(), 57u);
+    EXPECT_EQ(declared, 12u);
+    for (unsigned id = 1; id <= 64; ++id) {
+        const bool unused = id == 53 || (id >= 58 && id <= 63);
+        EXPECT_EQ(ids.count(id) == 0, unused) << id;
+    }
+    EXPECT_EQ(FindArchiveClassRecord(0), nullptr);
+    EXPECT_EQ(FindArchiveClassRecord(65), nullptr);
+}
+
+struct RowCase {
+    unsigned id;
+    const char* name;
+    unsigned version;
+    bool dynamic;
+};
+
+TEST(ArchiveClassTable, SpotChecksAgainstTheFormat) {
+    const RowCase rows[] = {
+        {1, "CKAVOPosition", 0, false},     {3, "CKAVOUnitVector", 0, false},
+        {8, "CKAVOCurve", 1, true},         {12, "CKAVOCircle", 0, true},
+        {20, "CKAVOScale", 0, false},       {27, "CKAVOGeometryModel", 1, true},
+        {48, "CKAVOTorus", 1, true},        {49, "CKAVOVisualPolyFaceMesh", 1, true},
+        {52, "CKAVOBoundingBox", 0, false}, {55, "CKAVOVisualShell", 1, false},
+        {56, "CKAVOPolyFaceMesh", 0, true}, {64, "CKAVOMesh", 0, false},
+    };
+    for (const RowCase& row : rows) {
+        const ArchiveClassRecord* record = FindArchiveClassRecord(row.id);
+        ASSERT_NE(record, nullptr) << row.id;
+        EXPECT_STREQ(record->name, row.name);
+        EXPECT_EQ(record->version, row.version) << row.name;
+        EXPECT_EQ(record->dynamic, row.dynamic) << row.name;
+    }
+}
+
+template <class T>
+void ExpectRegistered(unsigned id) {
+    const classtype_info* entry = FindClassTypeByTypeInfo(typeid(T));
+    ASSERT_NE(entry, nullptr) << id;
+    EXPECT_EQ(entry->GetTypeInfo(), typeid(T));
+    serialize_object_base* save = FindSerializer(entry, classSerializeobjs_save::m_instance);
+    serialize_object_base* load = FindSerializer(entry, classSerializeobjs_load::m_instance);
+    ASSERT_NE(save, nullptr) << id;
+    ASSERT_NE(load, nullptr) << id;
+    EXPECT_NE(save, load);
+    EXPECT_EQ(save->m_id, id);
+    EXPECT_EQ(load->m_id, id);
+    EXPECT_EQ(save->m_ver, FindArchiveClassRecord(id)->version);
+    EXPECT_EQ(FindLoadSerializerById(id), load);
+}
+
+// Whatever the first archive call is, it registers every archived class.
+TEST(ArchiveRegistry, FirstUseRegistersEveryArchivedClass) {
+    GetSerializeInput();
+    ExpectRegistered<P::CKAVOPosition>(1);
+    ExpectRegistered<P::CKAVOVector>(2);
+    ExpectRegistered<P::CKAVOUnitVector>(3);
+    ExpectRegistered<P::CKAVOScale>(20);
+    // Every registered id names its table row, and the map holds exactly the load registry.
+    const auto& map = GetSerializeInput()->m_id_objs;
+    EXPECT_EQ(map.size(), classSerializeobjs_load::m_instance.size());
+    EXPECT_EQ(classSerializeobjs_save::m_instance.size(),
+              classSerializeobjs_load::m_instance.size());
+    EXPECT_EQ(classtypes_infos::instance.size(), classSerializeobjs_load::m_instance.size());
+}
+
+TEST(ArchiveRegistry, RegisteringAgainKeepsTheFirstSerializers) {
+    DataInput* shared = GetSerializeInput();
+    const classtype_info* entry = FindClassTypeByTypeInfo(typeid(P::CKAVOVector));
+    serialize_object_base* save = FindSerializer(entry, classSerializeobjs_save::m_instance);
+    serialize_object_base* load = FindSerializer(entry, classSerializeobjs_load::m_instance);
+    const std::size_t saves = classSerializeobjs_save::m_instance.size();
+    const std::size_t entries = classtypes_infos::instance.size();
+
+    RegisterSaveSerializers();
+    RegisterLoadSerializers(*shared);
+    RegisterSaveSerializer<P::CKAVOVector>();
+    DataInput other;
+    RegisterLoadSerializer<P::CKAVOVector>(other);
+
+    EXPECT_EQ(classSerializeobjs_save::m_instance.size(), saves);
+    EXPECT_EQ(classtypes_infos::instance.size(), entries);
+    EXPECT_EQ(FindSerializer(entry, classSerializeobjs_save::m_instance), save);
+    EXPECT_EQ(FindSerializer(entry, classSerializeobjs_load::m_instance), load);
+    EXPECT_EQ(FindLoadSerializerById(2), load);
+    EXPECT_TRUE(other.m_id_objs.empty());
+}
+
+struct NotArchived {
+    virtual ~NotArchived() = default;
+};
+
+TEST(ArchiveRegistry, UnregisteredTypesAndNullEntriesFindNothing) {
+    GetSerializeStreams();
+    EXPECT_EQ(FindClassTypeByTypeInfo(typeid(NotArchived)), nullptr);
+    EXPECT_EQ(FindClassTypeByTypeInfo(typeid(int)), nullptr);
+    EXPECT_EQ(FindSerializer(nullptr, classSerializeobjs_save::m_instance), nullptr);
+    EXPECT_EQ(FindLoadSerializerById(0), nullptr);
+    EXPECT_EQ(FindLoadSerializerById(53), nullptr);
+}
+
+TEST(ArchiveRegistry, ResetClearsTheDoneFlagsOfOneRegistryOnly) {
+    GetSerializeStreams();
+    for (serialize_object_base* s : classSerializeobjs_save::m_instance) {
+        s->m_done = true;
+    }
+    for (serialize_object_base* s : classSerializeobjs_load::m_instance) {
+        s->m_done = true;
+    }
+    ResetSerializeObjsFlags(classSerializeobjs_save::m_instance);
+    for (serialize_object_base* s : classSerializeobjs_save::m_instance) {
+        EXPECT_FALSE(s->m_done);
+    }
+    for (serialize_object_base* s : classSerializeobjs_load::m_instance) {
+        EXPECT_TRUE(s->m_done);
+    }
+    ResetSerializeObjsFlags(classSerializeobjs_load::m_instance);
+}
+
+TEST(ArchiveRegistry, KindsFollowTheArchivedBaseClasses) {
+    GetSerializeStreams();
+    serialize_object_base* unit = FindLoadSerializerById(3);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(unit->IsKindOf(typeid(P::CKAVOUnitVector)));
+    EXPECT_TRUE(unit->IsKindOf(typeid(P::CKAVOVector)));
+    EXPECT_FALSE(unit->IsKindOf(typeid(P::CKAVOPosition)));
+    EXPECT_FALSE(FindLoadSerializerById(2)->IsKindOf(typeid(P::CKAVOUnitVector)));
+}
+
+}  // namespace
