@@ -3,20 +3,12 @@
 #define KAVO_SURFACE_H
 
 #include "KAVOExport.h"
+#include "KAVOSurfaceType.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
 
 class CKAVOTransf;
-
-// Surface type codes. 95 and 96 are curve type codes too; the two enumerations are separate.
-enum EKAVOSurfaceType : int {
-    KAVO_SURFACE_CURVE_BOUNDED_PLANE = 95,
-    KAVO_SURFACE_PLANE = 96,
-    KAVO_SURFACE_LINEAR_EXTRUSION = 98,
-    KAVO_SURFACE_REVOLUTION = 99,
-    KAVO_SURFACE_UNKNOWN = 100
-};
 
 class KAVO_API CKAVOSurface {
   public:

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "KAVOBlock.h"
 #include "KAVOBooleanResult.h"
+#include "KAVOExtrudedAreaSolidModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
+#include "KAVORevolvedAreaSolidModel.h"
 #include "models/KAVOLogger.h"
 #include "platform/local_time.h"
 #include "platform/module_path.h"
@@ -52,11 +55,18 @@ struct Case {
 TEST(NullSetterLog, EachSetterWritesItsLine) {
     CKAVOBooleanResult boolean("b");
     CKAVOHalfSpaceSolidModel halfSpace;
+    CKAVOBlock block("k");
+    CKAVOExtrudedAreaSolidModel extruded("e");
+    CKAVORevolvedAreaSolidModel revolved("r");
 
     const std::vector<Case> cases = {
         {[&] { return boolean.SetFirstBoolOperand(nullptr); }, "SetFirstBoolOperand", 56},
         {[&] { return boolean.SetSecondBoolOperand(nullptr); }, "SetSecondBoolOperand", 95},
         {[&] { return halfSpace.SetBasicSurface(nullptr); }, "SetBasicSurface", 33},
+        {[&] { return block.SetCsgPrimitivePosition(nullptr); }, "SetCsgPrimitivePosition", 33},
+        {[&] { return extruded.SetAxis2Placement3D(nullptr); }, "SetAxis2Placement3D", 41},
+        {[&] { return extruded.SetProfile(nullptr); }, "SetProfile", 77},
+        {[&] { return revolved.SetRevolvedAxisInfo(nullptr); }, "SetRevolvedAxisInfo", 40},
     };
 
     const std::string name = ProgramName();

@@ -1,0 +1,45 @@
+// A half space limited to a box.
+#ifndef KAVO_BOXED_HALF_SPACE_MODEL_H
+#define KAVO_BOXED_HALF_SPACE_MODEL_H
+
+#include <string>
+
+#include "KAVOBoundingBox.h"
+#include "KAVOExport.h"
+#include "KAVOHalfSpaceSolidModel.h"
+#include "KAVOPosition.h"
+
+namespace KAVO {
+namespace GeometryModelResource {
+
+class KAVO_API CKAVOBoxedHalfSpaceModel : public CKAVOHalfSpaceSolidModel {
+  public:
+    // An empty box.
+    CKAVOBoxedHalfSpaceModel();
+    // The box of the single point at the origin (not an empty box).
+    explicit CKAVOBoxedHalfSpaceModel(const std::string& id);
+    // The box spanned by the two corners.
+    CKAVOBoxedHalfSpaceModel(const std::string& id,
+                             const GeometryPrimitiveResource::CKAVOPosition& low,
+                             const GeometryPrimitiveResource::CKAVOPosition& high);
+    // The same from two arrays of three doubles (a null array gives an empty box).
+    CKAVOBoxedHalfSpaceModel(const std::string& id, double* const low, double* const high);
+    ~CKAVOBoxedHalfSpaceModel() override;
+
+    EKAVO_Geometry_ModelType GetGeoModelType() const override;
+    // The base query of slot 3 (false, box untouched) stays visible beside the own accessor.
+    using CKAVOGeometryModel::GetBoundingBox;
+
+    // Copies the contents of `box` into the own box (an empty box stays empty).
+    virtual void SetBoundingBoxPtr(const GeometryPrimitiveResource::CKAVOBoundingBox& box);
+    virtual const GeometryPrimitiveResource::CKAVOBoundingBox& GetBoundingBox() const;
+    virtual const GeometryPrimitiveResource::CKAVOBoundingBox* GetBoundingBoxPtr() const;
+
+  private:
+    GeometryPrimitiveResource::CKAVOBoundingBox m_box;
+};
+
+}  // namespace GeometryModelResource
+}  // namespace KAVO
+
+#endif
