@@ -1,11 +1,12 @@
 #include "KAVOGeometryModel.h"
 
-#include "models/ModelIdText.h"
+#include "platform/text.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
 
-CKAVOGeometryModel::CKAVOGeometryModel(const std::string& id) : m_id(ModelIdToWide(id)) {}
+CKAVOGeometryModel::CKAVOGeometryModel(const std::string& id)
+    : m_id(kavo_platform::Utf8ToWide(id.c_str())) {}
 
 CKAVOGeometryModel::~CKAVOGeometryModel() = default;
 
@@ -22,7 +23,7 @@ bool CKAVOGeometryModel::GetBoundingBox(GeometryPrimitiveResource::CKAVOBounding
 }
 
 std::string CKAVOGeometryModel::GetGeometryModelID() const {
-    return ModelIdToNarrow(m_id);
+    return kavo_platform::WideToUtf8(m_id.c_str());
 }
 
 }  // namespace GeometryModelResource
