@@ -5,5 +5,6 @@
 void DemoValueTypes();
 void DemoTransforms();
 void DemoArchive();
+void DemoCurves();
 
 #endif

@@ -5,5 +5,6 @@ int main() {
     DemoValueTypes();
     DemoTransforms();
     DemoArchive();
+    DemoCurves();
     return 0;
 }

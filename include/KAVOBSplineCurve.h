@@ -1,0 +1,51 @@
+// A B-spline curve description: degree, control points and form, kept for the host.
+#ifndef KAVO_BSPLINE_CURVE_H
+#define KAVO_BSPLINE_CURVE_H
+
+#include <vector>
+
+#include "KAVOCurve.h"
+#include "KAVOExport.h"
+#include "KAVOPosition.h"
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+
+// Stored and passed on as given; 82 is the default and the only form the library uses.
+enum EKAVOBSplineCurveForm { KAVO_BSPLINE_FORM_UNSPECIFIED = 82 };
+
+class KAVO_API CKAVOBSplineCurve : public CKAVOCurve {
+  public:
+    CKAVOBSplineCurve() = default;
+    CKAVOBSplineCurve(double degree, EKAVOBSplineCurveForm form);
+    CKAVOBSplineCurve(const CKAVOBSplineCurve&) = default;
+    CKAVOBSplineCurve& operator=(const CKAVOBSplineCurve&) = default;
+    ~CKAVOBSplineCurve() override = default;
+
+    EKAVOCurveType GetCurveType() const override;
+    CKAVOCurve* Clone() const override;
+
+    void SetDegree(double degree);
+    double GetDegree() const;
+    // Appends; always true.
+    bool AddControlPoint(const CKAVOPosition& p);
+    int CountOfControlPoint() const;
+    const std::vector<CKAVOPosition>& GetControlPoints() const;
+    void SetSplineCurveForm(EKAVOBSplineCurveForm form);
+    EKAVOBSplineCurveForm GetSplineCurveForm() const;
+    // Empties the control points; degree and form stay.
+    void Clearup();
+
+    static CKAVOBSplineCurve* cast(CKAVOCurve* curve);
+    static const CKAVOBSplineCurve* cast(const CKAVOCurve* curve);
+
+  private:
+    double m_degree = 0.0;
+    std::vector<CKAVOPosition> m_controlPoints;
+    EKAVOBSplineCurveForm m_form = KAVO_BSPLINE_FORM_UNSPECIFIED;
+};
+
+}  // namespace GeometryPrimitiveResource
+}  // namespace KAVO
+
+#endif

@@ -1,0 +1,51 @@
+// An ordered list of curves that the composite owns.
+#ifndef KAVO_COMPOSITE_CURVE_H
+#define KAVO_COMPOSITE_CURVE_H
+
+#include <vector>
+
+#include "KAVOCurve.h"
+#include "KAVOExport.h"
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+
+// Copies hold a clone of every member; a member that does not clone becomes a null entry.
+class KAVO_API CKAVOCompositeCurve : public CKAVOCurve {
+  public:
+    CKAVOCompositeCurve() = default;
+    CKAVOCompositeCurve(const CKAVOCompositeCurve& other);
+    CKAVOCompositeCurve& operator=(const CKAVOCompositeCurve& other);
+    ~CKAVOCompositeCurve() override;
+
+    EKAVOCurveType GetCurveType() const override;
+    CKAVOCurve* Clone() const override;
+
+    // Takes ownership and appends. Refused (false): null (logged), a curve already held, and
+    // a composite that holds this one (which would make the ownership circular).
+    virtual bool AddCurve(CKAVOCurve* curve);
+    // Deletes the held curves and takes ownership of the given ones. Curves already held are
+    // kept rather than deleted, and a curve listed twice is taken once.
+    virtual void SetCurves(const std::vector<CKAVOCurve*>& curves);
+    virtual const std::vector<CKAVOCurve*>& GetCurves() const;
+    virtual int CountOfCurve() const;
+    // Deletes every member and empties the list; the closed flag stays.
+    virtual void OnClearup();
+    virtual void SetClosedFlag(bool closed);
+    virtual bool GetClosedFlag() const;
+
+    static CKAVOCompositeCurve* cast(CKAVOCurve* curve);
+    static const CKAVOCompositeCurve* cast(const CKAVOCurve* curve);
+
+  private:
+    void CopyFrom(const CKAVOCompositeCurve& other);
+    bool Holds(const CKAVOCurve* curve) const;
+
+    std::vector<CKAVOCurve*> m_curves;
+    bool m_closed = false;
+};
+
+}  // namespace GeometryPrimitiveResource
+}  // namespace KAVO
+
+#endif

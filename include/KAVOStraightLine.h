@@ -1,0 +1,49 @@
+// An infinite straight line held as a kernel line, for the converter and the archive.
+#ifndef KAVO_STRAIGHT_LINE_H
+#define KAVO_STRAIGHT_LINE_H
+
+#include "KAVOCurve.h"
+#include "KAVOExport.h"
+#include "KAVOPosition.h"
+#include "KAVOVector.h"
+
+class straight;
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+
+class KAVO_API CKAVOStraightLine : public CKAVOCurve {
+  public:
+    CKAVOStraightLine();
+    // dir is normalised here.
+    CKAVOStraightLine(const CKAVOPosition& root, const CKAVOVector& dir, double scale);
+    CKAVOStraightLine(const CKAVOStraightLine& other);
+    CKAVOStraightLine& operator=(const CKAVOStraightLine& other);
+    ~CKAVOStraightLine() override;
+
+    EKAVOCurveType GetCurveType() const override;
+    CKAVOCurve* Clone() const override;
+
+    void SetBasePosition(double x, double y, double z);
+    void SetBasePosition(double* const p);
+    void SetBasePosition(const CKAVOPosition& p);
+    CKAVOPosition GetBasePosition() const;
+    // Written as given (not normalised).
+    void SetDirection(double x, double y, double z);
+    void SetDirection(double* const v);
+    void SetDirection(const CKAVOVector& v);
+    CKAVOVector GetDirection() const;
+    void SetParamScaleFactor(double scale);
+    double GetParamScaleFactor() const;
+
+    static CKAVOStraightLine* cast(CKAVOCurve* curve);
+    static const CKAVOStraightLine* cast(const CKAVOCurve* curve);
+
+  private:
+    straight* m_line;
+};
+
+}  // namespace GeometryPrimitiveResource
+}  // namespace KAVO
+
+#endif

@@ -1,0 +1,133 @@
+#include "KAVOCompositeCurve.h"
+
+#include <algorithm>
+
+#include "models/KAVOLogger.h"
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+
+CKAVOCompositeCurve::CKAVOCompositeCurve(const CKAVOCompositeCurve& other) : CKAVOCurve(other) {
+    CopyFrom(other);
+}
+
+CKAVOCompositeCurve& CKAVOCompositeCurve::operator=(const CKAVOCompositeCurve& other) {
+    if (this != &other) {
+        OnClearup();
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+CKAVOCompositeCurve::~CKAVOCompositeCurve() {
+    OnClearup();
+}
+
+void CKAVOCompositeCurve::CopyFrom(const CKAVOCompositeCurve& other) {
+    m_curves.reserve(other.m_curves.size());
+    for (const CKAVOCurve* curve : other.m_curves) {
+        m_curves.push_back(curve != nullptr ? curve->Clone() : nullptr);
+    }
+    m_closed = other.m_closed;
+}
+
+bool CKAVOCompositeCurve::Holds(const CKAVOCurve* curve) const {
+    return std::find(m_curves.begin(), m_curves.end(), curve) != m_curves.end();
+}
+
+namespace {
+
+// Whether target is the composite itself or one of the composites it owns, at any depth.
+bool Reaches(const CKAVOCurve* from, const CKAVOCurve* target) {
+    if (from == target) {
+        return true;
+    }
+    const CKAVOCompositeCurve* composite = CKAVOCompositeCurve::cast(from);
+    if (composite == nullptr) {
+        return false;
+    }
+    for (const CKAVOCurve* member : composite->GetCurves()) {
+        if (member != nullptr && Reaches(member, target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+EKAVOCurveType CKAVOCompositeCurve::GetCurveType() const {
+    return KAVO_CURVE_COMPOSITE;
+}
+
+CKAVOCurve* CKAVOCompositeCurve::Clone() const {
+    return new CKAVOCompositeCurve(*this);
+}
+
+bool CKAVOCompositeCurve::AddCurve(CKAVOCurve* curve) {
+    if (curve == nullptr) {
+        KAVO_LOG_NULL("KAVO::GeometryPrimitiveResource::CKAVOCompositeCurve::AddCurve",
+                      "KAVOCompositeCurve", 68);
+        return false;
+    }
+    if (Holds(curve) || Reaches(curve, this)) {
+        return false;
+    }
+    m_curves.push_back(curve);
+    return true;
+}
+
+void CKAVOCompositeCurve::SetCurves(const std::vector<CKAVOCurve*>& curves) {
+    // Copy first: the argument may be this composite's own list.
+    const std::vector<CKAVOCurve*> incoming = curves;
+    std::vector<CKAVOCurve*> taken;
+    taken.reserve(incoming.size());
+    for (CKAVOCurve* curve : incoming) {
+        const bool twice =
+            curve != nullptr && std::find(taken.begin(), taken.end(), curve) != taken.end();
+        if (!twice && (curve == nullptr || !Reaches(curve, this))) {
+            taken.push_back(curve);
+        }
+    }
+    for (CKAVOCurve* held : m_curves) {
+        if (held != nullptr && std::find(taken.begin(), taken.end(), held) == taken.end()) {
+            delete held;
+        }
+    }
+    m_curves = std::move(taken);
+}
+
+const std::vector<CKAVOCurve*>& CKAVOCompositeCurve::GetCurves() const {
+    return m_curves;
+}
+
+int CKAVOCompositeCurve::CountOfCurve() const {
+    return static_cast<int>(m_curves.size());
+}
+
+void CKAVOCompositeCurve::OnClearup() {
+    std::vector<CKAVOCurve*> doomed;
+    doomed.swap(m_curves);
+    for (CKAVOCurve* curve : doomed) {
+        delete curve;
+    }
+}
+
+void CKAVOCompositeCurve::SetClosedFlag(bool closed) {
+    m_closed = closed;
+}
+
+bool CKAVOCompositeCurve::GetClosedFlag() const {
+    return m_closed;
+}
+
+CKAVOCompositeCurve* CKAVOCompositeCurve::cast(CKAVOCurve* curve) {
+    return dynamic_cast<CKAVOCompositeCurve*>(curve);
+}
+
+const CKAVOCompositeCurve* CKAVOCompositeCurve::cast(const CKAVOCurve* curve) {
+    return dynamic_cast<const CKAVOCompositeCurve*>(curve);
+}
+
+}  // namespace GeometryPrimitiveResource
+}  // namespace KAVO
