@@ -6,8 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "KAVOAxis1Placement.h"
+#include "KAVOAxis2Placement3D.h"
+#include "KAVOBoundingBox.h"
+#include "KAVOMatrix.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
 #include "serialization/library/ArchiveReadError.h"
@@ -41,5 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAndSave<CKAVOVector>(bytes);
     LoadAndSave<CKAVOUnitVector>(bytes);
     LoadAndSave<CKAVOScale>(bytes);
+    LoadAndSave<CKAVOMatrix>(bytes);
+    LoadAndSave<CKAVOTransf>(bytes);
+    LoadAndSave<CKAVOAxis1Placement>(bytes);
+    LoadAndSave<CKAVOAxis2Placement3D>(bytes);
+    LoadAndSave<CKAVOBoundingBox>(bytes);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -30,6 +31,15 @@ class KAVO_API CKAVOAxis1Placement {
     void SetAxisDirection(double x, double y, double z);
     CKAVOVector GetAxisDirection() { return m_axis; }
     const CKAVOVector& GetAxisDirection() const { return m_axis; }
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOAxis1Placement* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOAxis1Placement*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOAxis1Placement* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOAxis1Placement& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOAxis1Placement*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOAxis1Placement& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     CKAVOPosition m_location;

@@ -5,6 +5,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -40,6 +41,15 @@ class KAVO_API CKAVOAxis2Placement3D {
     void SetRefDirection(double x, double y, double z);
     CKAVOVector GetRefDirection() { return m_ref; }
     const CKAVOVector& GetRefDirection() const { return m_ref; }
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOAxis2Placement3D* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOAxis2Placement3D*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOAxis2Placement3D* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOAxis2Placement3D& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOAxis2Placement3D*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOAxis2Placement3D& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     CKAVOPosition m_location;

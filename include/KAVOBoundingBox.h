@@ -6,6 +6,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 class SPAbox;
 
@@ -43,6 +44,15 @@ class KAVO_API CKAVOBoundingBox {
     bool IsOverlap(const CKAVOBoundingBox& b) const;
     // The box of the eight transformed corners; an empty box stays empty.
     CKAVOBoundingBox& operator*=(const CKAVOTransf& t);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOBoundingBox* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOBoundingBox*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOBoundingBox* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOBoundingBox& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOBoundingBox*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOBoundingBox& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     SPAbox* m_box;

@@ -5,6 +5,7 @@
 #define KAVO_MATRIX_H
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -39,6 +40,15 @@ class KAVO_API CKAVOMatrix {
     CKAVOMatrix& operator*=(const double& d);
     // this = this * (the transform's affine part times its scaling).
     CKAVOMatrix& operator*=(const CKAVOTransf& t);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOMatrix* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOMatrix*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOMatrix* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOMatrix& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOMatrix*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOMatrix& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     double m_elem[3][3];

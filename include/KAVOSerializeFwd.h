@@ -5,6 +5,8 @@
 namespace QU_SERIALIZE {
 class DataOutput;
 class DataInput;
+template <class T>
+struct ArchiveFields;
 }  // namespace QU_SERIALIZE
 
 #endif

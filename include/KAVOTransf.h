@@ -7,6 +7,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOMatrix.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -68,7 +69,19 @@ class KAVO_API CKAVOTransf {
     // so that GetCADMatrixData still gives it back.
     void SetCADMatrixData(const SMatrixData& d);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOTransf* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOTransf*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOTransf* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOTransf& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOTransf*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOTransf& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader sets the flag word bit by bit.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOTransf>;
+
     void SetFlag(std::uint32_t bit, bool on);
 
     CKAVOMatrix m_affine;

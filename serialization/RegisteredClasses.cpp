@@ -1,7 +1,12 @@
 // The archived classes. Each line needs the class's ArchiveFields and KAVO_ARCHIVE_CLASS in its
 // archive source; the classes of kArchiveClasses without a line here are not archivable yet.
+#include "KAVOAxis1Placement.h"
+#include "KAVOAxis2Placement3D.h"
+#include "KAVOBoundingBox.h"
+#include "KAVOMatrix.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
 #include "serialization/ArchiveRegistry.h"
@@ -14,7 +19,12 @@ namespace P = KAVO::GeometryPrimitiveResource;
     X(P::CKAVOPosition)          \
     X(P::CKAVOVector)            \
     X(P::CKAVOUnitVector)        \
-    X(P::CKAVOScale)
+    X(P::CKAVOTransf)            \
+    X(P::CKAVOMatrix)            \
+    X(P::CKAVOAxis1Placement)    \
+    X(P::CKAVOAxis2Placement3D)  \
+    X(P::CKAVOScale)             \
+    X(P::CKAVOBoundingBox)
 
 void RegisterSaveSerializers() {
 #define KAVO_REGISTER_SAVE(T) RegisterSaveSerializer<T>();

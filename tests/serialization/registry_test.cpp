@@ -5,8 +5,13 @@
 #include <string>
 #include <typeinfo>
 
+#include "KAVOAxis1Placement.h"
+#include "KAVOAxis2Placement3D.h"
+#include "KAVOBoundingBox.h"
+#include "KAVOMatrix.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
 #include "serialization/ArchiveClassTable.h"
@@ -89,7 +94,12 @@ TEST(ArchiveRegistry, FirstUseRegistersEveryArchivedClass) {
     ExpectRegistered<P::CKAVOPosition>(1);
     ExpectRegistered<P::CKAVOVector>(2);
     ExpectRegistered<P::CKAVOUnitVector>(3);
+    ExpectRegistered<P::CKAVOTransf>(4);
+    ExpectRegistered<P::CKAVOMatrix>(5);
+    ExpectRegistered<P::CKAVOAxis1Placement>(6);
+    ExpectRegistered<P::CKAVOAxis2Placement3D>(7);
     ExpectRegistered<P::CKAVOScale>(20);
+    ExpectRegistered<P::CKAVOBoundingBox>(52);
     // Every registered id names its table row, and the map holds exactly the load registry.
     const auto& map = GetSerializeInput()->m_id_objs;
     EXPECT_EQ(map.size(), classSerializeobjs_load::m_instance.size());
