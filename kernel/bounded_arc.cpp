@@ -239,8 +239,11 @@ double bounded_arc::eval_t(const pick_ray& ray) const {
         const double s = along(t);
         return 2.0 * (qt % dqt) - 2.0 * s * (dqt % d);
     };
-    const int samples = std::max(16, static_cast<int>(std::ceil(256.0 * (hi - lo) / kTwoPi)));
-    return kernel_math::nearest_param(dist_sq, d_dist_sq, lo, hi, samples, SPAresabs, along);
+    // 256 samples a turn; an arc of more than a turn only repeats its points.
+    const double turns = std::min(1.0, (hi - lo) / kTwoPi);
+    const int samples = std::max(16, static_cast<int>(std::ceil(256.0 * turns)));
+    return kernel_math::nearest_param(dist_sq, d_dist_sq, lo, std::min(hi, lo + kTwoPi), samples,
+                                      SPAresabs, along);
 }
 
 void bounded_arc::bound_corners(SPAposition& low, SPAposition& high) const {

@@ -97,6 +97,9 @@ double helix::length_param(double base, double len, logical) const {
 double helix::param(const SPAposition& p) const {
     const double lo = std::min(m_range.start_pt(), m_range.end_pt());
     const double hi = std::max(m_range.start_pt(), m_range.end_pt());
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        return m_range.start_pt();
+    }
     const auto dist_sq = [&](double t) {
         SPAposition q;
         eval(t, q);
@@ -107,11 +110,25 @@ double helix::param(const SPAposition& p) const {
         eval(t, q);
         return 2.0 * ((q - p) % eval_deriv(t));
     };
-    // Sixteen samples per turn find every local minimum of the distance.
-    const double turns = m_pitch == 0.0 ? 1.0 : std::fabs((hi - lo) / scaling() / m_pitch);
-    const double wanted = std::ceil(16.0 * std::min(turns, 1e5));
+    // The helix point at the height of p is at most (its radius + the distance of p from the
+    // axis) away, so the nearest point lies within that height of p: search only there.
+    const SPAunit_vector a = normalise(m_axis);
+    const SPAvector v = p - m_root;
+    const double height = v % a - (m_start_disp % a);
+    const double off_axis = (v - (v % a) * a).len();
+    const double reach = std::fabs(radius() + m_taper * height) + off_axis + std::fabs(m_pitch);
+    const double s = scaling();
+    double from = std::max(lo, std::min((height - reach) * s, (height + reach) * s));
+    double to = std::min(hi, std::max((height - reach) * s, (height + reach) * s));
+    if (!(from < to)) {
+        from = lo;
+        to = hi;
+    }
+    // Sixteen samples a turn find every local minimum of the distance.
+    const double turns = m_pitch == 0.0 ? 1.0 : std::fabs((to - from) / s / m_pitch);
+    const double wanted = std::ceil(16.0 * std::min(turns, 4096.0));
     const int samples = static_cast<int>(std::max(64.0, std::isfinite(wanted) ? wanted : 64.0));
-    return kernel_math::nearest_param(dist_sq, d_dist_sq, lo, hi, samples);
+    return kernel_math::nearest_param(dist_sq, d_dist_sq, from, to, samples);
 }
 
 SPAunit_vector helix::point_direction(const SPAposition& p) const {
