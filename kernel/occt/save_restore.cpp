@@ -1,0 +1,500 @@
+// Kernel save data: our own container around the engine's shape streams.
+//
+// Layout (binary; the text form writes the same fields as decimal tokens and the shape text as
+// raw bytes after its length):
+//   magic "KVKSAVE" + format byte, u32 version
+//   u64 product id length, product id bytes, f64 units
+//   u64 body count
+//   per body: u64 kind (1 = body), u64 has transform, [9 f64 affine, 3 f64 translation,
+//             f64 scaling, u64 flag word], u64 shape length, u64 checksum, shape bytes
+//   trailer "KVKSEND."
+// Integers and doubles are little-endian in binary.
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BinTools.hxx>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "kernel/api_save_restore.h"
+#include "kernel/occt/shape_bridge.h"
+
+namespace {
+
+constexpr char kMagicBinary[8] = {'K', 'V', 'K', 'S', 'A', 'V', 'E', 'B'};
+constexpr char kMagicText[8] = {'K', 'V', 'K', 'S', 'A', 'V', 'E', 'T'};
+// Closes the data, so that a damaged length that still parses is caught.
+constexpr char kTrailer[8] = {'K', 'V', 'K', 'S', 'E', 'N', 'D', '.'};
+constexpr std::uint64_t kVersion = 1;
+constexpr std::uint64_t kKindBody = 1;
+constexpr std::uint64_t kMaxProductId = 1u << 16;
+constexpr std::uint64_t kMaxBodies = 1u << 20;
+constexpr std::uint64_t kMaxShapeBytes = std::uint64_t(1) << 31;
+constexpr std::size_t kChunk = 1u << 16;
+
+struct file_info_state {
+    std::mutex mutex;
+    FileInfo info;
+};
+
+file_info_state& file_info() {
+    static auto* const s = new file_info_state();
+    return *s;
+}
+
+std::uint64_t checksum(const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encoding
+
+class encoder {
+  public:
+    explicit encoder(bool text) : m_text(text) {}
+
+    void magic() { tag(m_text ? kMagicText : kMagicBinary); }
+    void tag(const char (&t)[8]) {
+        m_out.append(t, 8);
+        if (m_text) {
+            m_out.push_back('\n');
+        }
+    }
+    void u64(std::uint64_t v) {
+        if (m_text) {
+            char buf[32];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v);
+            m_out.append(buf, r.ptr);
+            m_out.push_back(' ');
+            return;
+        }
+        for (int i = 0; i < 8; ++i) {
+            m_out.push_back(static_cast<char>((v >> (8 * i)) & 0xffu));
+        }
+    }
+    void f64(double d) {
+        if (m_text) {
+            char buf[64];
+            const auto r = std::to_chars(buf, buf + sizeof buf, d);
+            m_out.append(buf, r.ptr);
+            m_out.push_back(' ');
+            return;
+        }
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        u64(bits);
+    }
+    void bytes(const std::string& s) {
+        if (m_text) {
+            char buf[32];
+            const auto r = std::to_chars(buf, buf + sizeof buf, s.size());
+            m_out.append(buf, r.ptr);
+            m_out.push_back('\n');
+            m_out += s;
+            m_out.push_back('\n');
+            return;
+        }
+        u64(s.size());
+        m_out += s;
+    }
+    const std::string& str() const { return m_out; }
+
+  private:
+    bool m_text;
+    std::string m_out;
+};
+
+void encode_transf(encoder& enc, const SPAtransf& t) {
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            enc.f64(t.affine().element(r, c));
+        }
+    }
+    enc.f64(t.translation().x());
+    enc.f64(t.translation().y());
+    enc.f64(t.translation().z());
+    enc.f64(t.scaling());
+    enc.u64(t.flags());
+}
+
+// The whole save as bytes; fails for entities that are not bodies.
+outcome encode_list(const ENTITY_LIST& list, bool text, std::string& out) {
+    FileInfo info;
+    {
+        std::lock_guard<std::mutex> lock(file_info().mutex);
+        info = file_info().info;
+    }
+    encoder enc(text);
+    enc.magic();
+    enc.u64(kVersion);
+    enc.bytes(info.product_id());
+    enc.f64(info.units());
+    enc.u64(static_cast<std::uint64_t>(list.count()));
+    for (int i = 0; i < list.count(); ++i) {
+        const ENTITY* e = list[i];
+        if (!is_BODY(e)) {
+            return outcome(KERNEL_NOT_SUPPORTED);
+        }
+        const BODY* body = static_cast<const BODY*>(e);
+        enc.u64(kKindBody);
+        const SPAtransf* t = body_transf(body);
+        enc.u64(t ? 1 : 0);
+        if (t) {
+            encode_transf(enc, *t);
+        }
+        std::ostringstream shape_stream(std::ios::out | std::ios::binary);
+        if (text) {
+            BRepTools::Write(shape_of(body), shape_stream, Standard_False, Standard_False,
+                             TopTools_FormatVersion_CURRENT);
+        } else {
+            BinTools::Write(shape_of(body), shape_stream, Standard_False, Standard_False,
+                            BinTools_FormatVersion_CURRENT);
+        }
+        if (!shape_stream) {
+            return outcome(KERNEL_IO_ERROR);
+        }
+        const std::string blob = shape_stream.str();
+        enc.u64(blob.size());
+        enc.u64(checksum(blob));
+        enc.bytes(blob);
+    }
+    enc.tag(kTrailer);
+    out = enc.str();
+    return outcome();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decoding
+
+class byte_source {
+  public:
+    virtual ~byte_source() = default;
+    // Exactly n bytes into dst, or false.
+    virtual bool take(void* dst, std::size_t n) = 0;
+};
+
+class file_source : public byte_source {
+  public:
+    explicit file_source(BinaryFile& f) : m_file(f) {}
+    bool take(void* dst, std::size_t n) override {
+        auto* p = static_cast<char*>(dst);
+        while (n > 0) {
+            const std::size_t want = std::min(n, kChunk);
+            if (m_file.read(p, want, FALSE) != want) {
+                return false;
+            }
+            p += want;
+            n -= want;
+        }
+        return true;
+    }
+
+  private:
+    BinaryFile& m_file;
+};
+
+class memory_source : public byte_source {
+  public:
+    explicit memory_source(const std::string& s) : m_s(s) {}
+    bool take(void* dst, std::size_t n) override {
+        if (n > m_s.size() - m_pos) {
+            return false;
+        }
+        std::memcpy(dst, m_s.data() + m_pos, n);
+        m_pos += n;
+        return true;
+    }
+
+  private:
+    const std::string& m_s;
+    std::size_t m_pos = 0;
+};
+
+class decoder {
+  public:
+    decoder(byte_source& src, bool text) : m_src(src), m_text(text) {}
+
+    bool magic() { return tag(m_text ? kMagicText : kMagicBinary); }
+    bool tag(const char (&t)[8]) {
+        char m[8];
+        if (!m_src.take(m, sizeof m) || std::memcmp(m, t, sizeof m) != 0) {
+            return false;
+        }
+        char nl = 0;
+        return !m_text || (m_src.take(&nl, 1) && nl == '\n');
+    }
+    bool u64(std::uint64_t& v, std::uint64_t max) {
+        if (m_text) {
+            std::string tok;
+            if (!token(tok)) {
+                return false;
+            }
+            const auto r = std::from_chars(tok.data(), tok.data() + tok.size(), v);
+            return r.ec == std::errc() && r.ptr == tok.data() + tok.size() && v <= max;
+        }
+        unsigned char b[8];
+        if (!m_src.take(b, sizeof b)) {
+            return false;
+        }
+        v = 0;
+        for (int i = 7; i >= 0; --i) {
+            v = (v << 8) | b[i];
+        }
+        return v <= max;
+    }
+    bool f64(double& d) {
+        if (m_text) {
+            std::string tok;
+            if (!token(tok)) {
+                return false;
+            }
+            const auto r = std::from_chars(tok.data(), tok.data() + tok.size(), d);
+            return r.ec == std::errc() && r.ptr == tok.data() + tok.size() && std::isfinite(d);
+        }
+        std::uint64_t bits = 0;
+        if (!u64(bits, ~std::uint64_t(0))) {
+            return false;
+        }
+        std::memcpy(&d, &bits, sizeof d);
+        return std::isfinite(d);
+    }
+    bool bytes(std::string& s, std::uint64_t max) {
+        std::uint64_t n = 0;
+        if (!u64(n, max)) {
+            return false;
+        }
+        if (m_text && m_last_separator != '\n') {
+            return false;
+        }
+        // Grow as the data arrives, so a damaged length cannot ask for a huge block up front.
+        s.clear();
+        while (n > 0) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk));
+            const std::size_t at = s.size();
+            s.resize(at + want);
+            if (!m_src.take(&s[at], want)) {
+                return false;
+            }
+            n -= want;
+        }
+        char nl = 0;
+        return !m_text || (m_src.take(&nl, 1) && nl == '\n');
+    }
+
+  private:
+    // A token ends at one space or newline.
+    bool token(std::string& tok) {
+        tok.clear();
+        for (;;) {
+            char c = 0;
+            if (!m_src.take(&c, 1)) {
+                return false;
+            }
+            if (c == ' ' || c == '\n') {
+                m_last_separator = c;
+                return !tok.empty();
+            }
+            if (tok.size() >= 40) {
+                return false;
+            }
+            tok.push_back(c);
+        }
+    }
+
+    byte_source& m_src;
+    bool m_text;
+    char m_last_separator = 0;
+};
+
+bool decode_transf(decoder& dec, SPAtransf& t) {
+    double v[13];
+    for (double& x : v) {
+        if (!dec.f64(x)) {
+            return false;
+        }
+    }
+    std::uint64_t flags = 0;
+    if (!dec.u64(flags, 0xffffffffu)) {
+        return false;
+    }
+    const SPAmatrix affine(SPAvector(v[0], v[1], v[2]), SPAvector(v[3], v[4], v[5]),
+                           SPAvector(v[6], v[7], v[8]));
+    t = SPAtransf(affine, SPAvector(v[9], v[10], v[11]), v[12], FALSE, FALSE, FALSE, FALSE);
+    for (int bit = 0; bit < 32; ++bit) {
+        const std::uint32_t b = 1u << bit;
+        t.set_flag(b, (flags & b) != 0);
+    }
+    return true;
+}
+
+struct restored_body {
+    TopoDS_Shape shape;
+    bool has_transf = false;
+    SPAtransf transf;
+};
+
+TopoDS_Shape read_shape(const std::string& blob, bool text) {
+    TopoDS_Shape shape;
+    std::istringstream in(blob, std::ios::in | std::ios::binary);
+    if (text) {
+        BRep_Builder builder;
+        BRepTools::Read(shape, in, builder);
+    } else {
+        BinTools::Read(shape, in);
+    }
+    return shape;
+}
+
+outcome decode_list(byte_source& src, bool text, ENTITY_LIST& list) {
+    decoder dec(src, text);
+    std::uint64_t version = 0;
+    if (!dec.magic() || !dec.u64(version, ~std::uint64_t(0)) || version != kVersion) {
+        return outcome(KERNEL_BAD_DATA);
+    }
+    std::string product;
+    double units = 0.0;
+    std::uint64_t count = 0;
+    if (!dec.bytes(product, kMaxProductId) || !dec.f64(units) || !dec.u64(count, kMaxBodies)) {
+        return outcome(KERNEL_BAD_DATA);
+    }
+    std::vector<restored_body> bodies;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        restored_body rb;
+        std::uint64_t kind = 0;
+        std::uint64_t has_t = 0;
+        if (!dec.u64(kind, kKindBody) || kind != kKindBody || !dec.u64(has_t, 1)) {
+            return outcome(KERNEL_BAD_DATA);
+        }
+        rb.has_transf = has_t == 1;
+        if (rb.has_transf && !decode_transf(dec, rb.transf)) {
+            return outcome(KERNEL_BAD_DATA);
+        }
+        std::uint64_t length = 0;
+        std::uint64_t sum = 0;
+        std::string blob;
+        if (!dec.u64(length, kMaxShapeBytes) || !dec.u64(sum, ~std::uint64_t(0)) ||
+            !dec.bytes(blob, kMaxShapeBytes) || blob.size() != length || checksum(blob) != sum) {
+            return outcome(KERNEL_BAD_DATA);
+        }
+        rb.shape = read_shape(blob, text);
+        if (rb.shape.IsNull()) {
+            return outcome(KERNEL_BAD_DATA);
+        }
+        bodies.push_back(std::move(rb));
+    }
+    if (!dec.tag(kTrailer)) {
+        return outcome(KERNEL_BAD_DATA);
+    }
+    for (const restored_body& rb : bodies) {
+        BODY* body = make_body(rb.shape);
+        set_body_transf(body, rb.has_transf ? &rb.transf : nullptr);
+        list.add(body);
+    }
+    return outcome();
+}
+
+// Everything from the file's current position to its end.
+bool read_rest(FILE* file, std::string& out) {
+    out.clear();
+    char buf[kChunk];
+    for (;;) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, file);
+        out.append(buf, n);
+        if (n < sizeof buf) {
+            return std::ferror(file) == 0;
+        }
+    }
+}
+
+}  // namespace
+
+outcome api_set_file_info(unsigned long mask, const FileInfo& info) {
+    return kernel_call([&]() {
+        if ((mask & FileUnits) && !(std::isfinite(info.units()) && info.units() > 0.0)) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
+        std::lock_guard<std::mutex> lock(file_info().mutex);
+        if (mask & FileId) {
+            file_info().info.set_product_id(info.product_id());
+        }
+        if (mask & FileUnits) {
+            file_info().info.set_units(info.units());
+        }
+        return outcome();
+    });
+}
+
+outcome api_save_entity_list_file(BinaryFile& file, const ENTITY_LIST& list) {
+    return kernel_call([&]() {
+        std::string bytes;
+        const outcome r = encode_list(list, false, bytes);
+        if (!r.ok()) {
+            return r;
+        }
+        file.write(bytes.data(), bytes.size(), FALSE);
+        return outcome();
+    });
+}
+
+outcome api_save_entity_list_file(BinaryFile* file, const ENTITY_LIST& list) {
+    if (!file) {
+        return modeller_started() ? outcome(KERNEL_NULL_ARGUMENT) : outcome(KERNEL_NOT_STARTED);
+    }
+    return api_save_entity_list_file(*file, list);
+}
+
+outcome api_restore_entity_list_file(BinaryFile& file, ENTITY_LIST& list) {
+    return kernel_call([&]() {
+        file_source src(file);
+        return decode_list(src, false, list);
+    });
+}
+
+outcome api_restore_entity_list_file(BinaryFile* file, ENTITY_LIST& list) {
+    if (!file) {
+        return modeller_started() ? outcome(KERNEL_NULL_ARGUMENT) : outcome(KERNEL_NOT_STARTED);
+    }
+    return api_restore_entity_list_file(*file, list);
+}
+
+outcome api_save_entity_list(FILE* file, logical text, const ENTITY_LIST& list) {
+    return kernel_call([&]() {
+        if (!file) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        std::string bytes;
+        const outcome r = encode_list(list, text != FALSE, bytes);
+        if (!r.ok()) {
+            return r;
+        }
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+            return outcome(KERNEL_IO_ERROR);
+        }
+        return outcome();
+    });
+}
+
+outcome api_restore_entity_list(FILE* file, logical text, ENTITY_LIST& list) {
+    return kernel_call([&]() {
+        if (!file) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        std::string bytes;
+        if (!read_rest(file, bytes)) {
+            return outcome(KERNEL_IO_ERROR);
+        }
+        memory_source src(bytes);
+        return decode_list(src, text != FALSE, list);
+    });
+}
