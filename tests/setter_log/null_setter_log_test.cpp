@@ -13,9 +13,17 @@
 
 #include "KAVOBlock.h"
 #include "KAVOBooleanResult.h"
+#include "KAVOCurveBoundedPlane.h"
+#include "KAVOCurveSolidModel.h"
+#include "KAVOCurveSweptAreaSolidModel.h"
 #include "KAVOExtrudedAreaSolidModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
+#include "KAVOPolygonalBoundedHalfSpaceModel.h"
 #include "KAVORevolvedAreaSolidModel.h"
+#include "KAVOSectionedSpineModel.h"
+#include "KAVOSurfaceOfLinearExtrusion.h"
+#include "KAVOSurfaceSolidModel.h"
+#include "KAVOSweptDiskSolid.h"
 #include "models/KAVOLogger.h"
 #include "platform/local_time.h"
 #include "platform/module_path.h"
@@ -23,6 +31,7 @@
 namespace {
 
 using namespace KAVO::GeometryModelResource;
+using namespace KAVO::GeometryPrimitiveResource;
 
 kavo_platform::LocalTime FixedClock() {
     kavo_platform::LocalTime t;
@@ -58,6 +67,11 @@ TEST(NullSetterLog, EachSetterWritesItsLine) {
     CKAVOBlock block("k");
     CKAVOExtrudedAreaSolidModel extruded("e");
     CKAVORevolvedAreaSolidModel revolved("r");
+    CKAVOCurveBoundedPlane bounded;
+    CKAVOSurfaceOfLinearExtrusion extrusion;
+    CKAVOSectionedSpineModel spine("s");
+    CKAVOSweptDiskSolid disk("d");
+    CKAVOPolygonalBoundedHalfSpaceModel polygonal("p");
 
     const std::vector<Case> cases = {
         {[&] { return boolean.SetFirstBoolOperand(nullptr); }, "SetFirstBoolOperand", 56},
@@ -67,6 +81,16 @@ TEST(NullSetterLog, EachSetterWritesItsLine) {
         {[&] { return extruded.SetAxis2Placement3D(nullptr); }, "SetAxis2Placement3D", 41},
         {[&] { return extruded.SetProfile(nullptr); }, "SetProfile", 77},
         {[&] { return revolved.SetRevolvedAxisInfo(nullptr); }, "SetRevolvedAxisInfo", 40},
+        {[&] { return bounded.SetBasicSurface(nullptr); }, "SetBasicSurface", 43},
+        {[&] { return bounded.SetOuterBoundary(nullptr); }, "SetOuterBoundary", 78},
+        {[&] { return bounded.AddInnerBoundary(nullptr); }, "AddInnerBoundary", 114},
+        {[&] { return extrusion.SetSweptProfile(nullptr); }, "SetSweptProfile", 37},
+        {[&] { return spine.SetSpineCurve(nullptr); }, "SetSpineCurve", 38},
+        {[&] { return spine.AddCrossSection(nullptr); }, "AddCrossSection", 73},
+        {[&] { return spine.AddCrossSectionPos(nullptr); }, "AddCrossSectionPos", 102},
+        {[&] { return disk.SetDirectrix(nullptr); }, "SetDirectrix", 41},
+        {[&] { return polygonal.SetPosition(nullptr); }, "SetPosition", 47},
+        {[&] { return polygonal.SetPolygonalBoundary(nullptr); }, "SetPolygonalBoundary", 82},
     };
 
     const std::string name = ProgramName();
@@ -89,6 +113,13 @@ TEST(NullSetterLog, EachSetterWritesItsLine) {
             std::string("10:20:30--: The Concrete Parameter is invalid for pointer is null in ") +
             c.method + " (line : " + std::to_string(c.line) + ")\n";
     }
+    // These setters refuse null without a log line.
+    CKAVOCurveSweptAreaSolidModel swept("c");
+    CKAVOCurveSolidModel curveSolid("v");
+    CKAVOSurfaceSolidModel surfaceSolid("f");
+    EXPECT_FALSE(swept.SetDirectrix(nullptr));
+    EXPECT_FALSE(curveSolid.SetCurve(nullptr));
+    EXPECT_FALSE(surfaceSolid.SetSurface(nullptr));
     KAVO::CKAVOLogger::GetInstance().SetModuleNameForTesting("");
     kavo_platform::SetClockForTesting(nullptr);
     EXPECT_EQ(ReadAll(path), expected);

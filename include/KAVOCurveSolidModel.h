@@ -1,0 +1,41 @@
+// A model of a single curve with a width, the curve owned by the model.
+#ifndef KAVO_CURVE_SOLID_MODEL_H
+#define KAVO_CURVE_SOLID_MODEL_H
+
+#include <string>
+
+#include "KAVOCurve.h"
+#include "KAVOExport.h"
+#include "KAVOGeometryModel.h"
+
+namespace KAVO {
+namespace GeometryModelResource {
+
+class KAVO_API CKAVOCurveSolidModel : public CKAVOGeometryModel {
+  public:
+    // Width 0.
+    CKAVOCurveSolidModel() = default;
+    // Width 1.
+    explicit CKAVOCurveSolidModel(const std::string& id);
+    CKAVOCurveSolidModel(const CKAVOCurveSolidModel&) = delete;
+    CKAVOCurveSolidModel& operator=(const CKAVOCurveSolidModel&) = delete;
+    ~CKAVOCurveSolidModel() override;
+
+    EKAVO_Geometry_ModelType GetGeoModelType() const override;
+
+    // Owned-pointer rule, not logged.
+    virtual bool SetCurve(GeometryPrimitiveResource::CKAVOCurve* curve);
+    virtual GeometryPrimitiveResource::CKAVOCurve* GetCurve() const;
+    // Stored as given.
+    virtual void SetWidthOfCurve(double width);
+    virtual double GetWidthOfCurve() const;
+
+  private:
+    GeometryPrimitiveResource::CKAVOCurve* m_curve = nullptr;
+    double m_width = 0.0;
+};
+
+}  // namespace GeometryModelResource
+}  // namespace KAVO
+
+#endif

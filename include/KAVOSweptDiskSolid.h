@@ -1,0 +1,42 @@
+// A disk (or ring, with an inner radius) swept along a directrix curve (owned).
+#ifndef KAVO_SWEPT_DISK_SOLID_H
+#define KAVO_SWEPT_DISK_SOLID_H
+
+#include <string>
+
+#include "KAVOCurve.h"
+#include "KAVOExport.h"
+#include "KAVOGeometryModel.h"
+
+namespace KAVO {
+namespace GeometryModelResource {
+
+class KAVO_API CKAVOSweptDiskSolid : public CKAVOGeometryModel {
+  public:
+    CKAVOSweptDiskSolid() = default;
+    explicit CKAVOSweptDiskSolid(const std::string& id);
+    CKAVOSweptDiskSolid(const CKAVOSweptDiskSolid&) = delete;
+    CKAVOSweptDiskSolid& operator=(const CKAVOSweptDiskSolid&) = delete;
+    ~CKAVOSweptDiskSolid() override;
+
+    EKAVO_Geometry_ModelType GetGeoModelType() const override;
+
+    // Owned-pointer rule; null is logged.
+    virtual bool SetDirectrix(GeometryPrimitiveResource::CKAVOCurve* directrix);
+    // Stores both unless radius - innerRadius < 1e-6 (a fixed margin, not the configured
+    // tolerance); a negative inner radius is not refused.
+    virtual bool SetRadius(double radius, double innerRadius);
+    virtual GeometryPrimitiveResource::CKAVOCurve* GetDirectrix() const;
+    virtual double GetRadius() const;
+    virtual double GetInnerRadius() const;
+
+  private:
+    GeometryPrimitiveResource::CKAVOCurve* m_directrix = nullptr;
+    double m_radius = 0.0;
+    double m_innerRadius = 0.0;
+};
+
+}  // namespace GeometryModelResource
+}  // namespace KAVO
+
+#endif
