@@ -6,5 +6,6 @@ void DemoValueTypes();
 void DemoTransforms();
 void DemoArchive();
 void DemoCurves();
+void DemoModels();
 
 #endif

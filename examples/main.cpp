@@ -6,5 +6,6 @@ int main() {
     DemoTransforms();
     DemoArchive();
     DemoCurves();
+    DemoModels();
     return 0;
 }
