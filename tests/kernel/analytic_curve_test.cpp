@@ -430,6 +430,20 @@ TEST(Ellipse, PerimetersByQuadrature) {
     }
 }
 
+TEST(Ellipse, RatioAboveOneAndParameterOffset) {
+    // A ratio above 1 makes the minor axis the longer one: the same ellipse turned.
+    const ellipse tall(SPAposition(0, 0, 0), SPAunit_vector(0, 0, 1), SPAvector(1, 0, 0), 2.0);
+    ExpectRelative(tall.length(0.0, 2 * kPi), Perimeter(2.0, 1.0));
+    // The offset moves the parameter origin: t = 0 is a quarter turn on.
+    const ellipse shifted(SPAposition(0, 0, 0), SPAunit_vector(0, 0, 1), SPAvector(2, 0, 0), 0.5,
+                          kPi / 2);
+    SPAposition p;
+    shifted.eval(0.0, p);
+    ExpectNear(p, 0, 1, 0);
+    EXPECT_NEAR(shifted.param(SPAposition(-2, 0, 0)), kPi / 2, 1e-10);
+    ExpectRelative(shifted.length(0.0, kPi / 2), Perimeter(2.0, 1.0) / 4);
+}
+
 TEST(Ellipse, LengthParameterRoundTrips) {
     const ellipse e(SPAposition(0, 0, 0), SPAunit_vector(0, 1, 0), SPAvector(0, 0, 4), 0.25);
     const double turn = e.length(0.0, 2 * kPi);

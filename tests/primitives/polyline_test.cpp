@@ -151,6 +151,29 @@ TEST_F(Polylines, PointsAtLengthsAndBack) {
     ExpectPoint(p, -1, 0, 0);
 }
 
+TEST_F(Polylines, TheLastBulgeBelongsToTheClosingSpan) {
+    // Two half circles: out below the chord and back above it, a full circle of radius 1.
+    CKAVOPolyline circle;
+    circle.AddPoint(CKAVOPosition(0, 0, 0), 1.0);
+    circle.AddPoint(CKAVOPosition(2, 0, 0), 1.0);
+    double length = 0.0;
+    circle.GetLength(length);
+    EXPECT_NEAR(length, kPi, 1e-15);  // open: the last bulge is unused
+    circle.SetClosedFlag(true);
+    circle.GetLength(length);
+    EXPECT_NEAR(length, 2 * kPi, 1e-15);
+    const std::unique_ptr<CKAVOCurve> back(circle.GetCurveByIndex(1));
+    ASSERT_NE(CKAVOBoundArc::cast(back.get()), nullptr);
+    EXPECT_TRUE(back->IsPtOnCurve(CKAVOPosition(1, 1, 0), 1e-9));
+    CKAVOPosition p;
+    ASSERT_TRUE(circle.GetPointAtLength(1.5 * kPi, p));
+    ExpectPoint(p, 1, 1, 0);
+    CKAVOBoundingBox box;
+    ASSERT_TRUE(circle.GetBoundingBox(box));
+    ExpectPoint(box.LowPt(), 0, -1, 0);
+    ExpectPoint(box.HighPt(), 2, 1, 0);
+}
+
 TEST_F(Polylines, BoxesGatherEverySpan) {
     CKAVOBoundingBox box;
     box.AddPosition(CKAVOPosition(0, 0, 5));
