@@ -312,6 +312,32 @@ TEST_F(ArcCurves, EveryArcFreesItsKernelArc) {
     EXPECT_EQ(ACIS_OBJECT::live_count(), before);
 }
 
+TEST_F(ArcCurves, RebuiltFromCentreEndsAndNormal) {
+    // The archive keeps an arc as centre, start, end and normal; rebuilding gives the same
+    // points, and a full circle comes back whole.
+    CKAVOBoundArc moved(CKAVOPosition(1, 2, 3), CKAVOPosition(4, 6, 3), CKAVOPosition(1, 2, 8),
+                        false);
+    moved.set_startpt(moved.eval_position(moved.getStartparam() - 1.0));
+    const CKAVOCircle circle(CKAVOPosition(1, 1, 1), 2.0, CKAVOVector(1, 1, 0));
+    for (const CKAVOBoundArc* arc :
+         {static_cast<const CKAVOBoundArc*>(&moved), static_cast<const CKAVOBoundArc*>(&circle)}) {
+        const CKAVOBoundArc rebuilt(arc->getCenter(), arc->getStartpt(), arc->getEndpt(),
+                                    arc->getNormal());
+        double a = 0.0;
+        double b = 0.0;
+        arc->GetLength(a);
+        rebuilt.GetLength(b);
+        EXPECT_NEAR(a, b, 1e-12);
+        for (double l : {0.0, 0.3 * a, 0.5 * a, a}) {
+            CKAVOPosition p;
+            CKAVOPosition q;
+            ASSERT_TRUE(arc->GetPointAtLength(l, p));
+            ASSERT_TRUE(rebuilt.GetPointAtLength(l, q));
+            ExpectPoint(q, p.GetX(), p.GetY(), p.GetZ(), 1e-12);
+        }
+    }
+}
+
 TEST_F(ArcCurves, CircleConstructors) {
     const CKAVOCircle circle(CKAVOPosition(1, 2, 3), 2.0, CKAVOVector(0, 0, 4));
     double length = 0.0;
