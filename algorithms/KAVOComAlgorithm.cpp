@@ -7,6 +7,7 @@
 
 #include "KAVOBoundingBox.h"
 #include "KAVOGeoModelConfig.h"
+#include "KAVOPlane.h"
 #include "KAVOTransfFunctions.h"
 #include "KAVOVectorFunctions.h"
 #include "kernel/geom_utils.h"
@@ -161,6 +162,11 @@ double CKAVOComAlgorithm::PtDistanceToRay(const CKAVOPosition& start, const CKAV
         return pt.DistToPt(foot);
     }
     return pt.DistToPt(start);
+}
+
+void CKAVOComAlgorithm::OfstPlaneByThick(GeometryPrimitiveResource::CKAVOPlane& plane,
+                                         double thick) {
+    plane.SetPlanePosition(plane.GetPlanePosition() + plane.GetPlaneNormal() * thick);
 }
 
 bool CKAVOComAlgorithm::FindInPointAry(const CKAVOPosition& pt,

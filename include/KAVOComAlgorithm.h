@@ -21,6 +21,7 @@ struct SQUMaterBox {
 namespace KAVO {
 namespace GeometryPrimitiveResource {
 class CKAVOBoundingBox;
+class CKAVOPlane;
 }  // namespace GeometryPrimitiveResource
 
 namespace ALGORITHM {
@@ -67,6 +68,8 @@ class KAVO_API CKAVOComAlgorithm {
     static double PtDistanceToRay(const GeometryPrimitiveResource::CKAVOPosition& start,
                                   const GeometryPrimitiveResource::CKAVOVector& dir,
                                   const GeometryPrimitiveResource::CKAVOPosition& pt);
+    // Moves the plane along its normal by thick (its root point; the normal stays).
+    static void OfstPlaneByThick(GeometryPrimitiveResource::CKAVOPlane& plane, double thick);
     // True at the first element closer than tol to pt.
     static bool FindInPointAry(const GeometryPrimitiveResource::CKAVOPosition& pt,
                                const std::vector<GeometryPrimitiveResource::CKAVOPosition>& points,

@@ -9,6 +9,7 @@
 #include "KAVOBoundingBox.h"
 #include "KAVOComAlgorithm.h"
 #include "KAVOGeoModelConfig.h"
+#include "KAVOPlane.h"
 #include "KAVOVectorFunctions.h"
 
 using KAVO::ALGORITHM::CKAVOComAlgorithm;
@@ -194,6 +195,15 @@ TEST(ComAlgorithmPoints, FindInPointArrayAndValidPlane) {
         CKAVOComAlgorithm::GetValidPlane(points[0], points[1], CKAVOPosition(1, 0.005, 0), 0.01));
     EXPECT_FALSE(
         CKAVOComAlgorithm::GetValidPlane(points[0], CKAVOPosition(0.005, 0, 0), points[2], 0.01));
+}
+
+TEST(ComAlgorithmPlanes, OffsetMovesTheRootAlongTheNormal) {
+    CKAVOPlane plane(CKAVOPosition(1, 2, 3), CKAVOVector(0, 3, 4));  // stored as (0, 0.6, 0.8)
+    CKAVOComAlgorithm::OfstPlaneByThick(plane, 10.0);
+    ExpectXYZ(plane.GetPlanePosition(), 1, 8, 11);
+    ExpectXYZ(plane.GetPlaneNormal(), 0, 0.6, 0.8);
+    CKAVOComAlgorithm::OfstPlaneByThick(plane, -5.0);
+    ExpectXYZ(plane.GetPlanePosition(), 1, 5, 7);
 }
 
 TEST(ComAlgorithmKernelLines, ProjectionDistanceAndFeet) {

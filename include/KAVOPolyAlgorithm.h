@@ -1,0 +1,37 @@
+// Polyline algorithms: a class of static functions without data.
+#ifndef KAVO_POLY_ALGORITHM_H
+#define KAVO_POLY_ALGORITHM_H
+
+#include <vector>
+
+#include "KAVOExport.h"
+#include "KAVOPosition.h"
+
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+class CKAVOPolyline;
+}  // namespace GeometryPrimitiveResource
+
+namespace ALGORITHM {
+
+class KAVO_API CKAVOPolyAlgorithm {
+  public:
+    CKAVOPolyAlgorithm& operator=(const CKAVOPolyAlgorithm&) = default;
+
+    // Appends a tessellation of the polyline and, per point, the index of the polyline point
+    // whose span produced it. Spans with |bulge| below 0.001 are straight; an arc span gives its
+    // arc's points but the last; a closed polyline ends with point 0 again. An arc span too small
+    // to tessellate counts as straight. pts and srcIndex are meant to be equally long on entry.
+    static void BreakPolyToPtVec(const GeometryPrimitiveResource::CKAVOPolyline* poly,
+                                 std::vector<GeometryPrimitiveResource::CKAVOPosition>& pts,
+                                 std::vector<int>& srcIndex);
+    // The turning sense seen from +Z (the normal is not consulted, z is ignored): true for
+    // clockwise, and for a single point or a polyline without area in the XY plane; false for
+    // counter-clockwise or no points.
+    static bool IsClockWise(const GeometryPrimitiveResource::CKAVOPolyline& poly);
+};
+
+}  // namespace ALGORITHM
+}  // namespace KAVO
+
+#endif
