@@ -42,6 +42,11 @@ class KAVO_API CKAVOBooleanResult : public CKAVOGeometryModel {
     virtual EKAVO_Geometry_ModelType GetSecondBoolOperandType() const;
     // Whether a model of this type can be an operand.
     virtual bool CheckGeoModeTypeMatching(EKAVO_Geometry_ModelType type) const;
+    // A new, empty model of an operand type, made by the model factory and handed to the caller
+    // (not stored here); null for an empty ID (logged), a type that cannot be an operand and the
+    // operand codes no class reports (37, 38, 41).
+    virtual CKAVOGeometryModel* OnCreateOperand(const std::string& id,
+                                                EKAVO_Geometry_ModelType type);
 
   private:
     bool SetOperand(CKAVOGeometryModel*& operand, const CKAVOGeometryModel* other,
