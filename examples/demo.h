@@ -7,5 +7,6 @@ void DemoTransforms();
 void DemoArchive();
 void DemoCurves();
 void DemoModels();
+void DemoAlgorithms();
 
 #endif

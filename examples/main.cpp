@@ -7,5 +7,6 @@ int main() {
     DemoArchive();
     DemoCurves();
     DemoModels();
+    DemoAlgorithms();
     return 0;
 }
