@@ -48,13 +48,23 @@ file_info_state& file_info() {
     return *s;
 }
 
+// A 64-bit checksum taken eight bytes at a time (the shapes are the bulk of a save, so a
+// byte-wise hash would cost more than the engine's own writing).
 std::uint64_t checksum(const std::string& bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
+    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    std::uint64_t h = 0xcbf29ce484222325ull ^ bytes.size();
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
     }
-    return h;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    h = (h ^ tail) * kMul;
+    return h ^ (h >> 32);
 }
 
 // ---------------------------------------------------------------------------------------------
