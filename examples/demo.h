@@ -8,5 +8,6 @@ void DemoArchive();
 void DemoCurves();
 void DemoModels();
 void DemoAlgorithms();
+void DemoKernelSolids();
 
 #endif

@@ -8,5 +8,6 @@ int main() {
     DemoCurves();
     DemoModels();
     DemoAlgorithms();
+    DemoKernelSolids();
     return 0;
 }
