@@ -9,5 +9,6 @@ void DemoCurves();
 void DemoModels();
 void DemoAlgorithms();
 void DemoKernelSolids();
+void DemoMeshes();
 
 #endif

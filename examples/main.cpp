@@ -9,5 +9,6 @@ int main() {
     DemoModels();
     DemoAlgorithms();
     DemoKernelSolids();
+    DemoMeshes();
     return 0;
 }
