@@ -78,19 +78,37 @@ void CKAVOCurveAlgorithm::BreakArcToPtVec(const CKAVOBoundArc* arc,
 
 void CKAVOCurveAlgorithm::BreakCurveToPtVec(const CKAVOCurve* curve,
                                             std::vector<CKAVOPosition>& points) {
-    if (const auto* poly = dynamic_cast<const CKAVOPolyline*>(curve)) {
-        std::vector<CKAVOPosition> pts;
-        std::vector<int> indexes;
-        CKAVOPolyAlgorithm::BreakPolyToPtVec(poly, pts, indexes);
-        points.insert(points.end(), pts.begin(), pts.end());
-    } else if (const auto* seg = AsSegment(curve)) {
-        points.push_back(seg->GetBeginPoint());
-        points.push_back(seg->GetEndPoint());
-    } else if (const auto* arc = AsArc(curve)) {
-        BreakArcToPtVec(arc, points);
-    } else if (const auto* poly3d = dynamic_cast<const CKAVOPolyline3D*>(curve)) {
-        const std::vector<CKAVOPosition>& pts = poly3d->GetPoints();
-        points.insert(points.end(), pts.begin(), pts.end());
+    // Dispatched by type code (a circle, 85, gives nothing here); the cast guards against a
+    // class that reports a code not its own.
+    if (curve == nullptr) {
+        return;
+    }
+    switch (curve->GetCurveType()) {
+        case GeometryPrimitiveResource::KAVO_CURVE_POLYLINE:
+            if (const auto* poly = dynamic_cast<const CKAVOPolyline*>(curve)) {
+                std::vector<CKAVOPosition> pts;
+                std::vector<int> indexes;
+                CKAVOPolyAlgorithm::BreakPolyToPtVec(poly, pts, indexes);
+                points.insert(points.end(), pts.begin(), pts.end());
+            }
+            break;
+        case GeometryPrimitiveResource::KAVO_CURVE_LINE_SEGMENT:
+            if (const auto* seg = AsSegment(curve)) {
+                points.push_back(seg->GetBeginPoint());
+                points.push_back(seg->GetEndPoint());
+            }
+            break;
+        case GeometryPrimitiveResource::KAVO_CURVE_BOUND_ARC:
+            BreakArcToPtVec(AsArc(curve), points);
+            break;
+        case GeometryPrimitiveResource::KAVO_CURVE_POLYLINE3D:
+            if (const auto* poly3d = dynamic_cast<const CKAVOPolyline3D*>(curve)) {
+                const std::vector<CKAVOPosition>& pts = poly3d->GetPoints();
+                points.insert(points.end(), pts.begin(), pts.end());
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -31,7 +31,8 @@ class KAVO_API CKAVOCurveAlgorithm {
     // larger n (an arc tens of kilometres across) is held at that.
     static void BreakArcToPtVec(const GeometryPrimitiveResource::CKAVOBoundArc* arc,
                                 std::vector<GeometryPrimitiveResource::CKAVOPosition>& points);
-    // Appends the curve's sample points (a segment its two ends, a 3D polyline its points).
+    // Appends the curve's sample points (a segment its two ends, a 3D polyline its points). This
+    // one goes by the type code, so a circle (a bound arc by class, not by code) gives nothing.
     static void BreakCurveToPtVec(const GeometryPrimitiveResource::CKAVOCurve* curve,
                                   std::vector<GeometryPrimitiveResource::CKAVOPosition>& points);
     // Clears both vectors, then fills the samples and, per sample, the index of the curve vertex

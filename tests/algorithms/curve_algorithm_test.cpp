@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KAVOBoundArc.h"
+#include "KAVOCircle.h"
 #include "KAVOCurveAlgorithm.h"
 #include "KAVOEllipse.h"
 #include "KAVOLineSegment.h"
@@ -163,6 +164,15 @@ TEST(CurveTessellation, PointArraysCarryTheSourceVertex) {
     ASSERT_EQ(chain.size(), 1u + 4u + 2u);
     ExpectXYZ(chain[4], 0, 0, 0, 0.0);
     ExpectXYZ(chain[6], 3, 4, 0, 0.0);
+
+    // A circle is a bound arc by its run-time type (the array form samples it) but not by its
+    // type code (the appending form leaves it out).
+    const CKAVOCircle circle(CKAVOPosition(0, 0, 0), 10.0, CKAVOVector(0, 0, 1));
+    CKAVOCurveAlgorithm::BreakCurveToPtVec(&circle, chain);
+    EXPECT_EQ(chain.size(), 7u);
+    CKAVOCurveAlgorithm::BreakCurveToPtAry(&circle, pts, idx);
+    EXPECT_EQ(pts.size(), 39u);  // 36 + 2 spans
+    EXPECT_EQ(idx.back(), 1);
 }
 
 TEST(CurveEnds, StartEndAndMiddlePoints) {
