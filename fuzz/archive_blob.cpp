@@ -9,9 +9,11 @@
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOGeometryModel.h"
 #include "KAVOMatrix.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOSurface.h"
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
@@ -51,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAndSave<CKAVOAxis1Placement>(bytes);
     LoadAndSave<CKAVOAxis2Placement3D>(bytes);
     LoadAndSave<CKAVOBoundingBox>(bytes);
+    LoadAndSave<CKAVOSurface>(bytes);
+    // Every archived model, by the root's own class.
+    LoadAndSave<KAVO::GeometryModelResource::CKAVOGeometryModel>(bytes);
     return 0;
 }

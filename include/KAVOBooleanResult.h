@@ -6,6 +6,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -48,7 +49,19 @@ class KAVO_API CKAVOBooleanResult : public CKAVOGeometryModel {
     virtual CKAVOGeometryModel* OnCreateOperand(const std::string& id,
                                                 EKAVO_Geometry_ModelType type);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOBooleanResult* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOBooleanResult*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOBooleanResult* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOBooleanResult& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOBooleanResult*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOBooleanResult& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOBooleanResult>;
+
     bool SetOperand(CKAVOGeometryModel*& operand, const CKAVOGeometryModel* other,
                     CKAVOGeometryModel* model);
 

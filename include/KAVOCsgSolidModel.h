@@ -7,6 +7,7 @@
 #include "KAVOBooleanResult.h"
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -27,7 +28,19 @@ class KAVO_API CKAVOCsgSolidModel : public CKAVOGeometryModel {
     virtual CKAVOBooleanResult& GetCsgSelectObject();
     virtual CKAVOBooleanResult* GetCsgSelectObjectPtr();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCsgSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCsgSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCsgSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCsgSolidModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCsgSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCsgSolidModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOCsgSolidModel>;
+
     CKAVOBooleanResult m_select;
 };
 

@@ -6,6 +6,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOGeometryModelType.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -30,6 +31,15 @@ class KAVO_API CKAVOGeometryModel {
     // The ID as held, for the archive, which stores the wide form.
     const std::wstring& GetWideModelID() const { return m_id; }
     void SetWideModelID(const std::wstring& id) { m_id = id; }
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOGeometryModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOGeometryModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOGeometryModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOGeometryModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOGeometryModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOGeometryModel& obj, QU_SERIALIZE::DataInput* in);
 
   protected:
     // The narrow ID (UTF-8, up to its first zero) converted to the wide form.

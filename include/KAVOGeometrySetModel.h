@@ -7,6 +7,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -32,7 +33,19 @@ class KAVO_API CKAVOGeometrySetModel : public CKAVOGeometryModel {
     // Deletes every member and empties the set.
     virtual void OnClearup();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOGeometrySetModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOGeometrySetModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOGeometrySetModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOGeometrySetModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOGeometrySetModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOGeometrySetModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOGeometrySetModel>;
+
     bool CanHold(const std::vector<CKAVOGeometryModel*>& held,
                  const CKAVOGeometryModel* model) const;
 

@@ -7,6 +7,7 @@
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -27,6 +28,15 @@ class KAVO_API CKAVOPointSolidModel : public CKAVOGeometryModel {
     virtual void SetValue(double x, double y, double z);
     virtual GeometryPrimitiveResource::CKAVOPosition GetValue();
     virtual const GeometryPrimitiveResource::CKAVOPosition& GetValue() const;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPointSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPointSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPointSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPointSolidModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPointSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPointSolidModel& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     GeometryPrimitiveResource::CKAVOPosition m_value;

@@ -6,6 +6,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSurface.h"
 
 namespace KAVO {
@@ -25,7 +26,19 @@ class KAVO_API CKAVOSurfaceSolidModel : public CKAVOGeometryModel {
     virtual bool SetSurface(GeometryPrimitiveResource::CKAVOSurface* surface);
     virtual GeometryPrimitiveResource::CKAVOSurface* GetSurface() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOSurfaceSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOSurfaceSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOSurfaceSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOSurfaceSolidModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOSurfaceSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOSurfaceSolidModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOSurfaceSolidModel>;
+
     GeometryPrimitiveResource::CKAVOSurface* m_surface = nullptr;
 };
 

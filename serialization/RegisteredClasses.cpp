@@ -2,10 +2,18 @@
 // archive source; the classes of kArchiveClasses without a line here are not archivable yet.
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
+#include "KAVOBooleanResult.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOCsgSolidModel.h"
+#include "KAVOGeometryModel.h"
+#include "KAVOGeometrySetModel.h"
+#include "KAVOHalfSpaceSolidModel.h"
 #include "KAVOMatrix.h"
+#include "KAVOPointSolidModel.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOSurface.h"
+#include "KAVOSurfaceSolidModel.h"
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
@@ -14,17 +22,26 @@
 namespace QU_SERIALIZE {
 
 namespace P = KAVO::GeometryPrimitiveResource;
+namespace M = KAVO::GeometryModelResource;
 
-#define KAVO_ARCHIVED_CLASSES(X) \
-    X(P::CKAVOPosition)          \
-    X(P::CKAVOVector)            \
-    X(P::CKAVOUnitVector)        \
-    X(P::CKAVOTransf)            \
-    X(P::CKAVOMatrix)            \
-    X(P::CKAVOAxis1Placement)    \
-    X(P::CKAVOAxis2Placement3D)  \
-    X(P::CKAVOScale)             \
-    X(P::CKAVOBoundingBox)
+#define KAVO_ARCHIVED_CLASSES(X)   \
+    X(P::CKAVOPosition)            \
+    X(P::CKAVOVector)              \
+    X(P::CKAVOUnitVector)          \
+    X(P::CKAVOTransf)              \
+    X(P::CKAVOMatrix)              \
+    X(P::CKAVOAxis1Placement)      \
+    X(P::CKAVOAxis2Placement3D)    \
+    X(P::CKAVOScale)               \
+    X(P::CKAVOSurface)             \
+    X(M::CKAVOGeometryModel)       \
+    X(M::CKAVOBooleanResult)       \
+    X(M::CKAVOHalfSpaceSolidModel) \
+    X(M::CKAVOCsgSolidModel)       \
+    X(M::CKAVOPointSolidModel)     \
+    X(M::CKAVOSurfaceSolidModel)   \
+    X(P::CKAVOBoundingBox)         \
+    X(M::CKAVOGeometrySetModel)
 
 void RegisterSaveSerializers() {
 #define KAVO_REGISTER_SAVE(T) RegisterSaveSerializer<T>();

@@ -7,10 +7,18 @@
 
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
+#include "KAVOBooleanResult.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOCsgSolidModel.h"
+#include "KAVOGeometryModel.h"
+#include "KAVOGeometrySetModel.h"
+#include "KAVOHalfSpaceSolidModel.h"
 #include "KAVOMatrix.h"
+#include "KAVOPointSolidModel.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOSurface.h"
+#include "KAVOSurfaceSolidModel.h"
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
@@ -22,6 +30,7 @@ namespace {
 
 using namespace QU_SERIALIZE;
 namespace P = KAVO::GeometryPrimitiveResource;
+namespace M = KAVO::GeometryModelResource;
 
 TEST(ArchiveClassTable, HoldsTheFiftySevenClassesWithTheirIdsAndVersions) {
     ASSERT_EQ(kArchiveClassCount, 57u);
@@ -100,6 +109,14 @@ TEST(ArchiveRegistry, FirstUseRegistersEveryArchivedClass) {
     ExpectRegistered<P::CKAVOAxis2Placement3D>(7);
     ExpectRegistered<P::CKAVOScale>(20);
     ExpectRegistered<P::CKAVOBoundingBox>(52);
+    ExpectRegistered<P::CKAVOSurface>(21);
+    ExpectRegistered<M::CKAVOGeometryModel>(27);
+    ExpectRegistered<M::CKAVOBooleanResult>(28);
+    ExpectRegistered<M::CKAVOHalfSpaceSolidModel>(29);
+    ExpectRegistered<M::CKAVOCsgSolidModel>(32);
+    ExpectRegistered<M::CKAVOPointSolidModel>(37);
+    ExpectRegistered<M::CKAVOSurfaceSolidModel>(39);
+    ExpectRegistered<M::CKAVOGeometrySetModel>(57);
     // Every registered id names its table row, and the map holds exactly the load registry.
     const auto& map = GetSerializeInput()->m_id_objs;
     EXPECT_EQ(map.size(), classSerializeobjs_load::m_instance.size());
@@ -169,6 +186,10 @@ TEST(ArchiveRegistry, KindsFollowTheArchivedBaseClasses) {
     EXPECT_TRUE(unit->IsKindOf(typeid(P::CKAVOVector)));
     EXPECT_FALSE(unit->IsKindOf(typeid(P::CKAVOPosition)));
     EXPECT_FALSE(FindLoadSerializerById(2)->IsKindOf(typeid(P::CKAVOUnitVector)));
+    serialize_object_base* csg = FindLoadSerializerById(32);
+    ASSERT_NE(csg, nullptr);
+    EXPECT_TRUE(csg->IsKindOf(typeid(M::CKAVOGeometryModel)));
+    EXPECT_FALSE(csg->IsKindOf(typeid(M::CKAVOBooleanResult)));  // it holds one, is not one
 }
 
 }  // namespace
