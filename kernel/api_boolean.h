@@ -22,9 +22,9 @@ enum NDBOOL_KEEP {
 // result is the blank (in place) or the new body; null on failure, when both operands stay as
 // they were. The result is in the blank's coordinates and carries the blank's transform; the
 // tool is placed by its own transform. Solids, sheets and wires may be mixed (a wire against a
-// solid keeps the pieces of the wire inside, outside or both); coplanar faces and collinear
-// edges of a result are merged, and loose result edges are chained into wires. An empty result
-// (e.g. the intersection of apart solids) is an empty body, not an error.
+// solid keeps the pieces of the wire inside, outside or both); coplanar faces of a result are
+// merged with the edges between them, and loose result edges are chained into wires. An empty
+// result (e.g. the intersection of apart solids) is an empty body, not an error.
 KAVO_API outcome api_boolean(BODY* tool, BODY* blank, int type, int keep, BODY*& result);
 
 enum body_clash_type {

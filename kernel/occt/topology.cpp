@@ -1,6 +1,7 @@
 // Entities over engine shapes: construction, the lazily built sub-entity tree, navigation, the
 // list class and the topology calls.
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepTools.hxx>
@@ -871,6 +872,34 @@ BODY* kernel_polyline_wire(const std::vector<SPAposition>& points, bool closed) 
             return nullptr;
         }
         return make_body(poly.Wire());
+    } catch (const Standard_Failure&) {
+        return nullptr;
+    }
+}
+
+BODY* kernel_planar_sheet(const std::vector<SPAposition>& outline) {
+    bool spans = false;
+    for (std::size_t k = 2; k < outline.size() && !spans; ++k) {
+        const SPAvector n = (outline[1] - outline[0]) * (outline[k] - outline[0]);
+        spans = n.len() > static_cast<double>(SPAresabs);
+    }
+    if (!spans) {
+        return nullptr;
+    }
+    try {
+        BRepBuilderAPI_MakePolygon poly;
+        for (const SPAposition& p : outline) {
+            poly.Add(to_gp(p));
+        }
+        poly.Close();
+        if (!poly.IsDone()) {
+            return nullptr;
+        }
+        BRepBuilderAPI_MakeFace face(poly.Wire(), Standard_True);
+        if (!face.IsDone()) {
+            return nullptr;
+        }
+        return make_body(face.Face());
     } catch (const Standard_Failure&) {
         return nullptr;
     }
