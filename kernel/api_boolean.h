@@ -1,4 +1,5 @@
 // Booleans, clash detection and lump separation.
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_BOOLEAN_H
 #define KAVO_KERNEL_API_BOOLEAN_H
 

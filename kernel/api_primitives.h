@@ -1,5 +1,6 @@
 // Solid primitives. Each gives a new body without transform, owned by the caller; a size at or
 // below SPAresabs (or negative) gives KERNEL_BAD_ARGUMENT and leaves body null.
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_PRIMITIVES_H
 #define KAVO_KERNEL_API_PRIMITIVES_H
 

@@ -1,5 +1,6 @@
 // Geometric queries: boxes, containment, ray tests, distances, mass properties. All answers are
 // in world coordinates (the body transform applied).
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_QUERY_H
 #define KAVO_KERNEL_API_QUERY_H
 

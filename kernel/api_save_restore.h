@@ -7,6 +7,7 @@
 // every length against the data actually present, and appends nothing unless the whole data
 // reads cleanly: truncated or damaged data gives KERNEL_BAD_DATA (or KERNEL_IO_ERROR when the
 // file interface fails) and leaves the list as it was.
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_SAVE_RESTORE_H
 #define KAVO_KERNEL_API_SAVE_RESTORE_H
 
