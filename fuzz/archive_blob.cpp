@@ -11,8 +11,10 @@
 #include "KAVOBoundingBox.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOMatrix.h"
+#include "KAVOMesh.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOShell.h"
 #include "KAVOSurface.h"
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
@@ -54,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAndSave<CKAVOAxis2Placement3D>(bytes);
     LoadAndSave<CKAVOBoundingBox>(bytes);
     LoadAndSave<CKAVOSurface>(bytes);
+    LoadAndSave<KAVO::GeometryModelResource::CKAVOShell>(bytes);
+    LoadAndSave<KAVO::GeometryModelResource::CKAVOMesh>(bytes);
     // Every archived model, by the root's own class.
     LoadAndSave<KAVO::GeometryModelResource::CKAVOGeometryModel>(bytes);
     return 0;

@@ -6,6 +6,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -47,7 +48,19 @@ class KAVO_API CKAVOMesh {
     // Every point times the transform; true.
     bool TransformBy(const GeometryPrimitiveResource::CKAVOTransf& t);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOMesh* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOMesh*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOMesh* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOMesh& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOMesh*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOMesh& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOMesh>;
+
     std::vector<GeometryPrimitiveResource::CKAVOPosition> m_points;
     int m_row = 0;
     int m_column = 0;

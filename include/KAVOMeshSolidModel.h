@@ -7,6 +7,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOShell.h"
 
 namespace KAVO {
@@ -35,7 +36,19 @@ class KAVO_API CKAVOMeshSolidModel : public CKAVOGeometryModel {
     // Deletes every shell and empties the list.
     void ClearUp();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOMeshSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOMeshSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOMeshSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOMeshSolidModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOMeshSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOMeshSolidModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOMeshSolidModel>;
+
     std::vector<CKAVOShell*> m_shells;
 };
 

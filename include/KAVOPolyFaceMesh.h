@@ -11,6 +11,7 @@
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -47,7 +48,19 @@ class KAVO_API CKAVOPolyFaceMesh : public CKAVOGeometryModel {
     // Appending a mesh to itself appends a copy of it.
     void AddPolyFaceMesh(const CKAVOPolyFaceMesh& other);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPolyFaceMesh* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPolyFaceMesh*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPolyFaceMesh* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPolyFaceMesh& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPolyFaceMesh*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPolyFaceMesh& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOPolyFaceMesh>;
+
     // Copied only through Clone.
     CKAVOPolyFaceMesh(const CKAVOPolyFaceMesh&) = default;
     CKAVOPolyFaceMesh& operator=(const CKAVOPolyFaceMesh&) = default;

@@ -9,6 +9,7 @@
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOMesh.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -35,7 +36,19 @@ class KAVO_API CKAVOPolygonMesh : public CKAVOGeometryModel {
 
     bool IsValidMesh() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPolygonMesh* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPolygonMesh*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPolygonMesh* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPolygonMesh& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPolygonMesh*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPolygonMesh& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOPolygonMesh>;
+
     std::unique_ptr<CKAVOMesh> m_mesh;
 };
 

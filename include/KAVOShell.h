@@ -8,6 +8,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -56,7 +57,19 @@ class KAVO_API CKAVOShell {
     // Every point times the transform; true.
     bool TransformBy(const GeometryPrimitiveResource::CKAVOTransf& t);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOShell* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOShell*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOShell* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOShell& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOShell*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOShell& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOShell>;
+
     std::vector<GeometryPrimitiveResource::CKAVOPosition> m_points;
     std::vector<int> m_faces;
 };

@@ -1,5 +1,6 @@
 // The archived classes. Each line needs the class's ArchiveFields and KAVO_ARCHIVE_CLASS in its
 // archive source; the classes of kArchiveClasses without a line here are not archivable yet.
+// In ascending id order.
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOBooleanResult.h"
@@ -9,9 +10,14 @@
 #include "KAVOGeometrySetModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
 #include "KAVOMatrix.h"
+#include "KAVOMesh.h"
+#include "KAVOMeshSolidModel.h"
 #include "KAVOPointSolidModel.h"
+#include "KAVOPolyFaceMesh.h"
+#include "KAVOPolygonMesh.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOShell.h"
 #include "KAVOSurface.h"
 #include "KAVOSurfaceSolidModel.h"
 #include "KAVOTransf.h"
@@ -40,8 +46,13 @@ namespace M = KAVO::GeometryModelResource;
     X(M::CKAVOCsgSolidModel)       \
     X(M::CKAVOPointSolidModel)     \
     X(M::CKAVOSurfaceSolidModel)   \
+    X(M::CKAVOMeshSolidModel)      \
+    X(M::CKAVOPolygonMesh)         \
     X(P::CKAVOBoundingBox)         \
-    X(M::CKAVOGeometrySetModel)
+    X(M::CKAVOShell)               \
+    X(M::CKAVOPolyFaceMesh)        \
+    X(M::CKAVOGeometrySetModel)    \
+    X(M::CKAVOMesh)
 
 void RegisterSaveSerializers() {
 #define KAVO_REGISTER_SAVE(T) RegisterSaveSerializer<T>();

@@ -14,9 +14,14 @@
 #include "KAVOGeometrySetModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
 #include "KAVOMatrix.h"
+#include "KAVOMesh.h"
+#include "KAVOMeshSolidModel.h"
 #include "KAVOPointSolidModel.h"
+#include "KAVOPolyFaceMesh.h"
+#include "KAVOPolygonMesh.h"
 #include "KAVOPosition.h"
 #include "KAVOScale.h"
+#include "KAVOShell.h"
 #include "KAVOSurface.h"
 #include "KAVOSurfaceSolidModel.h"
 #include "KAVOTransf.h"
@@ -116,7 +121,12 @@ TEST(ArchiveRegistry, FirstUseRegistersEveryArchivedClass) {
     ExpectRegistered<M::CKAVOCsgSolidModel>(32);
     ExpectRegistered<M::CKAVOPointSolidModel>(37);
     ExpectRegistered<M::CKAVOSurfaceSolidModel>(39);
+    ExpectRegistered<M::CKAVOMeshSolidModel>(50);
+    ExpectRegistered<M::CKAVOPolygonMesh>(51);
+    ExpectRegistered<M::CKAVOShell>(54);
+    ExpectRegistered<M::CKAVOPolyFaceMesh>(56);
     ExpectRegistered<M::CKAVOGeometrySetModel>(57);
+    ExpectRegistered<M::CKAVOMesh>(64);
     // Every registered id names its table row, and the map holds exactly the load registry.
     const auto& map = GetSerializeInput()->m_id_objs;
     EXPECT_EQ(map.size(), classSerializeobjs_load::m_instance.size());
