@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kernel/api_save_restore.h"
 #include "kernel/occt/shape_bridge.h"
@@ -105,24 +106,34 @@ class encoder {
         std::memcpy(&bits, &d, sizeof bits);
         u64(bits);
     }
-    void bytes(const std::string& s) {
+    // The bytes follow their length; a large block is kept as a part of its own, not copied.
+    void bytes(std::string s) {
         if (m_text) {
             char buf[32];
             const auto r = std::to_chars(buf, buf + sizeof buf, s.size());
             m_out.append(buf, r.ptr);
             m_out.push_back('\n');
-            m_out += s;
-            m_out.push_back('\n');
-            return;
+        } else {
+            u64(s.size());
         }
-        u64(s.size());
-        m_out += s;
+        m_parts.push_back(std::move(m_out));
+        m_out.clear();
+        m_parts.push_back(std::move(s));
+        if (m_text) {
+            m_out.push_back('\n');
+        }
     }
-    const std::string& str() const { return m_out; }
+    // The save as consecutive parts.
+    std::vector<std::string> finish() {
+        m_parts.push_back(std::move(m_out));
+        m_out.clear();
+        return std::move(m_parts);
+    }
 
   private:
     bool m_text;
     std::string m_out;
+    std::vector<std::string> m_parts;
 };
 
 void encode_transf(encoder& enc, const SPAtransf& t) {
@@ -139,7 +150,7 @@ void encode_transf(encoder& enc, const SPAtransf& t) {
 }
 
 // The whole save as bytes; fails for entities that are not bodies.
-outcome encode_list(const ENTITY_LIST& list, bool text, std::string& out) {
+outcome encode_list(const ENTITY_LIST& list, bool text, std::vector<std::string>& out) {
     FileInfo info;
     {
         std::lock_guard<std::mutex> lock(file_info().mutex);
@@ -174,13 +185,13 @@ outcome encode_list(const ENTITY_LIST& list, bool text, std::string& out) {
         if (!shape_stream) {
             return outcome(KERNEL_IO_ERROR);
         }
-        const std::string blob = shape_stream.str();
+        std::string blob = shape_stream.str();
         enc.u64(blob.size());
         enc.u64(checksum(blob));
-        enc.bytes(blob);
+        enc.bytes(std::move(blob));
     }
     enc.tag(kTrailer);
-    out = enc.str();
+    out = enc.finish();
     return outcome();
 }
 
@@ -447,12 +458,16 @@ outcome api_set_file_info(unsigned long mask, const FileInfo& info) {
 
 outcome api_save_entity_list_file(BinaryFile& file, const ENTITY_LIST& list) {
     return kernel_call([&]() {
-        std::string bytes;
-        const outcome r = encode_list(list, false, bytes);
+        std::vector<std::string> parts;
+        const outcome r = encode_list(list, false, parts);
         if (!r.ok()) {
             return r;
         }
-        file.write(bytes.data(), bytes.size(), FALSE);
+        for (const std::string& part : parts) {
+            if (!part.empty()) {
+                file.write(part.data(), part.size(), FALSE);
+            }
+        }
         return outcome();
     });
 }
@@ -483,13 +498,15 @@ outcome api_save_entity_list(FILE* file, logical text, const ENTITY_LIST& list) 
         if (!file) {
             return outcome(KERNEL_NULL_ARGUMENT);
         }
-        std::string bytes;
-        const outcome r = encode_list(list, text != FALSE, bytes);
+        std::vector<std::string> parts;
+        const outcome r = encode_list(list, text != FALSE, parts);
         if (!r.ok()) {
             return r;
         }
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-            return outcome(KERNEL_IO_ERROR);
+        for (const std::string& part : parts) {
+            if (std::fwrite(part.data(), 1, part.size(), file) != part.size()) {
+                return outcome(KERNEL_IO_ERROR);
+            }
         }
         return outcome();
     });
