@@ -10,5 +10,6 @@ void DemoModels();
 void DemoAlgorithms();
 void DemoKernelSolids();
 void DemoMeshes();
+void DemoKernelConstruct();
 
 #endif

@@ -10,5 +10,6 @@ int main() {
     DemoAlgorithms();
     DemoKernelSolids();
     DemoMeshes();
+    DemoKernelConstruct();
     return 0;
 }

@@ -9,6 +9,7 @@
 // A half-line from root along direction (normalised where it is used).
 class SPAbox;
 class SPAtransf;
+class EDGE;
 
 class KAVO_API pick_ray {
   public:
@@ -125,6 +126,10 @@ class KAVO_API bounded_arc : public bounded_curve {
     void bound_corners(SPAposition& low, SPAposition& high) const;
     // The tight box of the arc.
     SPAbox bound() const;
+
+    // A new free edge along the arc (the caller owns it, see api_construct.h); null for an arc
+    // without radius or span.
+    EDGE* make_edge() const;
 
     // Maps the arc; the parameters stay, the radius grows by the length of the mapped major axis.
     bounded_arc& operator*=(const SPAtransf& t);

@@ -43,6 +43,8 @@ struct topology {
     std::unordered_map<TopoDS_Shape, ENTITY*, shape_hash, shape_same> shared;
 };
 
+class INDEXED_MESH;
+
 class entity_impl {
   public:
     // For a body: its compound in body coordinates. For a sub-entity: its shape as it is used
@@ -57,6 +59,8 @@ class entity_impl {
     bool topo_built = false;
     // Free entities a body took in, waiting to be placed in its topology when it is built.
     std::vector<std::unique_ptr<ENTITY>> adopted;
+    // Faces only: the mesh of the last faceting (see api_facet.h).
+    std::shared_ptr<INDEXED_MESH> facets;
 };
 
 struct entity_access {

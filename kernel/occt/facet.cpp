@@ -1,0 +1,307 @@
+// Faceting: the engine's incremental mesher, replayed into the faces' indexed meshes or into the
+// current mesh manager.
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+
+#include "kernel/api_facet.h"
+#include "kernel/api_topology.h"
+#include "kernel/occt/construct_bridge.h"
+
+namespace {
+
+MESH_MANAGER* g_mesh_manager = nullptr;
+
+constexpr double degree = 3.14159265358979323846 / 180.0;
+
+// One face's triangles, ready to hand out: nodes in body coordinates, triangles wound so that
+// they face the normal side.
+struct face_mesh {
+    std::vector<SPAposition> pos;
+    std::vector<SPAunit_vector> normal;
+    std::vector<SPApar_pos> uv;
+    std::vector<int> tris;
+};
+
+bool read_face_mesh(const TopoDS_Face& face, face_mesh& out) {
+    TopLoc_Location loc;
+    const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(face, loc);
+    if (tri.IsNull() || tri->NbNodes() == 0) {
+        return false;
+    }
+    const gp_Trsf trsf = loc.Transformation();
+    const bool reversed = face.Orientation() == TopAbs_REVERSED;
+    const int nn = tri->NbNodes();
+    const int nt = tri->NbTriangles();
+    std::vector<gp_Pnt> pts;
+    pts.reserve(static_cast<std::size_t>(nn));
+    for (int i = 1; i <= nn; ++i) {
+        pts.push_back(tri->Node(i).Transformed(trsf));
+    }
+    // Triangles wound to face the side the face looks to; their normals, summed per node, stand
+    // in where the surface has no normal (poles, apexes).
+    std::vector<gp_Vec> fan(static_cast<std::size_t>(nn), gp_Vec(0.0, 0.0, 0.0));
+    out.tris.reserve(static_cast<std::size_t>(3 * nt));
+    for (int t = 1; t <= nt; ++t) {
+        int a = 0;
+        int b = 0;
+        int c = 0;
+        tri->Triangle(t).Get(a, b, c);
+        if (reversed) {
+            std::swap(b, c);
+        }
+        --a;
+        --b;
+        --c;
+        out.tris.insert(out.tris.end(), {a, b, c});
+        const auto ia = static_cast<std::size_t>(a);
+        const auto ib = static_cast<std::size_t>(b);
+        const auto ic = static_cast<std::size_t>(c);
+        const gp_Vec n = gp_Vec(pts[ia], pts[ib]).Crossed(gp_Vec(pts[ia], pts[ic]));
+        fan[ia] += n;
+        fan[ib] += n;
+        fan[ic] += n;
+    }
+    BRepAdaptor_Surface surf(face);
+    BRepLProp_SLProps props(surf, 1, Precision::Confusion());
+    out.pos.reserve(static_cast<std::size_t>(nn));
+    for (int i = 1; i <= nn; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        out.pos.push_back(from_gp(pts[k]));
+        gp_Vec n = fan[k];
+        double u = 0.0;
+        double v = 0.0;
+        if (tri->HasUVNodes()) {
+            const gp_Pnt2d p = tri->UVNode(i);
+            u = p.X();
+            v = p.Y();
+            props.SetParameters(u, v);
+            if (props.IsNormalDefined()) {
+                gp_Vec exact(props.Normal());
+                if (reversed) {
+                    exact.Reverse();
+                }
+                // At a pole the engine may give the normal of the wrong side.
+                if (exact.Dot(fan[k]) >= 0.0) {
+                    n = exact;
+                }
+            }
+        }
+        const double len = n.Magnitude();
+        if (len > 0.0) {
+            n /= len;
+        }
+        out.normal.emplace_back(n.X(), n.Y(), n.Z());
+        out.uv.emplace_back(u, v);
+    }
+    return true;
+}
+
+void attach(ENTITY* face, const face_mesh& m) {
+    std::shared_ptr<INDEXED_MESH> mesh(new INDEXED_MESH());
+    for (std::size_t i = 0; i < m.pos.size(); ++i) {
+        mesh->add_node(m.pos[i], m.normal[i], m.uv[i]);
+    }
+    for (std::size_t t = 0; t + 2 < m.tris.size(); t += 3) {
+        mesh->add_triangle(m.tris[t], m.tris[t + 1], m.tris[t + 2]);
+    }
+    impl_of(face).facets = std::move(mesh);
+}
+
+void replay_indexed(INDEXED_MESH_MANAGER& mm, ENTITY* face, const face_mesh& m) {
+    const int npoly = static_cast<int>(m.tris.size() / 3);
+    const int nnode = static_cast<int>(m.pos.size());
+    mm.begin_mesh_output(face, nullptr, nullptr);
+    mm.announce_counts(npoly, nnode, 3 * npoly);
+    std::vector<void*> handles(m.pos.size());
+    for (int i = 0; i < nnode; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        handles[k] = mm.announce_indexed_node(i, m.uv[k], m.pos[k], m.normal[k]);
+    }
+    for (int p = 0; p < npoly; ++p) {
+        mm.start_indexed_polygon(p, 3, 0);
+        for (int k = 0; k < 3; ++k) {
+            mm.announce_indexed_polynode(p, k,
+                                         handles[static_cast<std::size_t>(m.tris[3 * p + k])]);
+        }
+        mm.end_indexed_polygon(p);
+    }
+    mm.end_mesh_output(face, nullptr, nullptr);
+}
+
+void replay_global(GLOBAL_MESH_MANAGER& mm, ENTITY* entity, const std::vector<face_mesh>& meshes) {
+    int npoly = 0;
+    int nnode = 0;
+    for (const face_mesh& m : meshes) {
+        npoly += static_cast<int>(m.tris.size() / 3);
+        nnode += static_cast<int>(m.pos.size());
+    }
+    mm.begin_mesh_output(entity, nullptr, nullptr);
+    mm.announce_counts(npoly, nnode, 3 * npoly);
+    int base = 0;
+    for (const face_mesh& m : meshes) {
+        for (std::size_t i = 0; i < m.pos.size(); ++i) {
+            mm.announce_global_node(base + static_cast<int>(i), nullptr, m.pos[i]);
+        }
+        base += static_cast<int>(m.pos.size());
+    }
+    base = 0;
+    int p = 0;
+    for (const face_mesh& m : meshes) {
+        for (std::size_t t = 0; t + 2 < m.tris.size(); t += 3, ++p) {
+            mm.start_indexed_polygon(p, 3, 0);
+            for (int k = 0; k < 3; ++k) {
+                mm.announce_indexed_polynode(p, k, base + m.tris[t + static_cast<std::size_t>(k)]);
+            }
+            mm.end_indexed_polygon(p);
+        }
+        base += static_cast<int>(m.pos.size());
+    }
+    mm.end_mesh_output(entity, nullptr, nullptr);
+}
+
+double default_deflection(const TopoDS_Shape& shape) {
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box, Standard_False);
+    if (box.IsVoid()) {
+        return 1e-3;
+    }
+    const double diag = std::sqrt(box.SquareExtent());
+    return diag > 0.0 ? diag * 1e-3 : 1e-3;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// INDEXED_MESH
+
+SPAposition INDEXED_MESH::get_position(int i) const {
+    return i >= 0 && i < get_num_vertex() ? m_pos[static_cast<std::size_t>(i)] : SPAposition();
+}
+
+SPAunit_vector INDEXED_MESH::get_normal(int i) const {
+    return i >= 0 && i < get_num_vertex() ? m_normal[static_cast<std::size_t>(i)]
+                                          : SPAunit_vector();
+}
+
+SPApar_pos INDEXED_MESH::get_uv(int i) const {
+    return i >= 0 && i < get_num_vertex() ? m_uv[static_cast<std::size_t>(i)] : SPApar_pos();
+}
+
+int INDEXED_MESH::get_num_polynode(int p) const {
+    return p >= 0 && p < get_num_polygon() ? 3 : 0;
+}
+
+int INDEXED_MESH::get_polynode_index(int p, int k) const {
+    if (p < 0 || p >= get_num_polygon() || k < 0 || k >= 3) {
+        return -1;
+    }
+    return m_polys[static_cast<std::size_t>(3 * p + k)];
+}
+
+void INDEXED_MESH::add_node(const SPAposition& pos, const SPAunit_vector& normal,
+                            const SPApar_pos& uv) {
+    m_pos.push_back(pos);
+    m_normal.push_back(normal);
+    m_uv.push_back(uv);
+}
+
+void INDEXED_MESH::add_triangle(int a, int b, int c) {
+    m_polys.insert(m_polys.end(), {a, b, c});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calls
+
+void af_query(ENTITY* face, unsigned int app_id, unsigned int mesh_id, INDEXED_MESH*& mesh) {
+    mesh = nullptr;
+    if (!is_FACE(face) || app_id != IDX_MESH_APP || mesh_id != IDX_MESH_ID) {
+        return;
+    }
+    mesh = impl_of(face).facets.get();
+}
+
+outcome api_get_mesh_manager(MESH_MANAGER*& mm) {
+    mm = g_mesh_manager;
+    return outcome();
+}
+
+outcome api_set_mesh_manager(MESH_MANAGER* mm) {
+    g_mesh_manager = mm;
+    return outcome();
+}
+
+outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
+    return kernel_call([&]() {
+        if (!entity) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        ENTITY_LIST faces;
+        const outcome listed = api_get_faces(entity, faces);
+        if (!listed.ok()) {
+            return listed;
+        }
+        const facet_options_precise defaults;
+        const facet_options& o = opts ? *opts : static_cast<const facet_options&>(defaults);
+        const TopoDS_Shape& shape = shape_of(top_of(entity));
+        BRepTools::Clean(shape);
+        IMeshTools_Parameters params;
+        params.Angle = std::min(std::max(o.get_normal_tolerance(), 0.5), 90.0) * degree;
+        params.Deflection =
+            o.get_surface_tolerance() > 0.0 ? o.get_surface_tolerance() : default_deflection(shape);
+        params.Relative = Standard_False;
+        params.InParallel = Standard_False;
+        BRepMesh_IncrementalMesh mesher(shape, params);
+
+        MESH_MANAGER* mm = g_mesh_manager;
+        auto* indexed = dynamic_cast<INDEXED_MESH_MANAGER*>(mm);
+        auto* global = dynamic_cast<GLOBAL_MESH_MANAGER*>(mm);
+        std::vector<face_mesh> meshes;
+        for (int i = 0; i < faces.count(); ++i) {
+            ENTITY* f = faces[i];
+            face_mesh m;
+            if (!read_face_mesh(TopoDS::Face(shape_of(f)), m)) {
+                impl_of(f).facets.reset();
+                continue;
+            }
+            if (indexed) {
+                replay_indexed(*indexed, f, m);
+            } else if (global) {
+                meshes.push_back(std::move(m));
+            } else {
+                attach(f, m);
+            }
+        }
+        if (global) {
+            replay_global(*global, entity, meshes);
+        }
+        return outcome();
+    });
+}
+
+outcome api_delete_entity_facets(ENTITY* entity, logical delete_lower) {
+    return kernel_call([&]() {
+        if (!entity) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        ENTITY_LIST faces;
+        if (is_FACE(entity) || delete_lower) {
+            api_get_faces(entity, faces);
+        }
+        for (int i = 0; i < faces.count(); ++i) {
+            impl_of(faces[i]).facets.reset();
+        }
+        BRepTools::Clean(shape_of(top_of(entity)));
+        return outcome();
+    });
+}

@@ -1,0 +1,262 @@
+// Sweeps and skins against closed-form volumes: prisms (A h), revolutions (Pappus), mitred
+// pipes (pi r^2 L) and lofts between squares (frustums).
+#include <cmath>
+
+#include "tests/kernel/construct_fixture.h"
+
+namespace {
+
+using Sweep = ConstructTest;
+
+// A face body: the 4 x 4 square with a round hole of radius 1 at (3, 3) and a 1 x 1 square hole.
+BODY* holed_plate() {
+    return ConstructTest::face_with_holes({ConstructTest::rectangle(0, 0, 4, 4),
+                                           ConstructTest::circle(SPAposition(2.5, 2.5, 0), 1.0),
+                                           ConstructTest::rectangle(0.5, 0.5, 1, 1)});
+}
+constexpr double kPlateArea = 16 - kPi - 0.25;
+
+TEST_F(Sweep, ExtrusionsHaveVolumeAreaTimesHeight) {
+    struct prism_case {
+        const char* name;
+        BODY* (*profile)();
+        double area;
+        SPAvector v;
+    } cases[] = {
+        {"square", [] { return cover(rectangle(0, 0, 2, 3)); }, 6.0, SPAvector(0, 0, 5)},
+        {"square downwards", [] { return cover(rectangle(0, 0, 2, 3)); }, 6.0, SPAvector(0, 0, -5)},
+        {"oblique", [] { return cover(rectangle(0, 0, 2, 3)); }, 6.0, SPAvector(3, 0, 4)},
+        {"holes", holed_plate, kPlateArea, SPAvector(0, 0, 2.5)},
+        {"bulged wall",
+         [] {
+             const SPAposition p[5] = {SPAposition(0, 0, 0), SPAposition(10, 0, 0),
+                                       SPAposition(10, 0.3, 0), SPAposition(0, 0.3, 0),
+                                       SPAposition(0, 0, 0)};
+             const double b[5] = {0, 1, 0, 0, 0};
+             BODY* w = nullptr;
+             api_make_kwire(nullptr, SPAunit_vector(0, 0, 1), 5, p, b, w);
+             return cover(w);
+         },
+         3 + kPi * 0.15 * 0.15 / 2, SPAvector(0, 0, 3)},
+    };
+    for (const prism_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BODY* face = c.profile();
+        ASSERT_NE(face, nullptr);
+        sweep_options opts;
+        opts.set_gap_type(0);
+        opts.set_draft_angle(0);
+        BODY* made = reinterpret_cast<BODY*>(1);
+        ASSERT_TRUE(api_sweep_with_options(face, c.v, &opts, made).ok());
+        EXPECT_EQ(made, nullptr);  // swept in place
+        const double h = std::fabs(c.v.z());
+        EXPECT_NEAR(volume(face), c.area * h, 1e-6 * c.area * h);
+        ENTITY_LIST out;
+        EXPECT_TRUE(api_check_entity(face, nullptr, nullptr).ok());
+        api_del_entity(face);
+    }
+}
+
+TEST_F(Sweep, WireProfilesSweepIntoCappedSolidsWhereTheyLie) {
+    // A closed wire moved up by 1 and swept by 2: the box [0,1] x [0,1] x [1,3].
+    BODY* w = rectangle(0, 0, 1, 1);
+    ASSERT_TRUE(api_transform_entity(w, translate_transf(SPAvector(0, 0, 1))).ok());
+    sweep_options solid;
+    solid.set_solid(TRUE);
+    ASSERT_TRUE(api_sweep_with_options(w, SPAvector(0, 0, 2), &solid).ok());
+    EXPECT_NEAR(volume(w), 2.0, 1e-9);
+    expect_box(w, SPAposition(0, 0, 1), SPAposition(1, 1, 3));
+    EXPECT_EQ(w->transform(), nullptr);
+    api_del_entity(w);
+
+    // Not solid: an open wire gives a sheet of the swept area.
+    const SPAposition pts[3] = {SPAposition(0, 0, 0), SPAposition(1, 0, 0), SPAposition(1, 2, 0)};
+    BODY* open = nullptr;
+    ASSERT_TRUE(api_make_wire(nullptr, 3, pts, open).ok());
+    sweep_options sheet;
+    sheet.set_solid(FALSE);
+    ASSERT_TRUE(api_sweep_with_options(open, SPAvector(0, 0, 4), &sheet).ok());
+    EXPECT_NEAR(kernel_area(open), 12.0, 1e-9);
+    EXPECT_NEAR(volume(open), 0.0, 1e-12);
+    api_del_entity(open);
+}
+
+TEST_F(Sweep, RevolutionsFollowPappus) {
+    // The rectangle [1, 2] x [0, 1] in the xz plane about the z axis: area 1, centroid at x 1.5.
+    struct revol_case {
+        double angle;
+        double volume;
+    } cases[] = {
+        {2 * kPi, 2 * kPi * 1.5},
+        {kPi / 2, kPi / 2 * 1.5},
+        {-kPi / 3, kPi / 3 * 1.5},
+        {7.0, 2 * kPi * 1.5},  // more than a turn is a turn
+    };
+    for (const revol_case& c : cases) {
+        BODY* face = cover(polygon({SPAposition(1, 0, 0), SPAposition(2, 0, 0),
+                                    SPAposition(2, 0, 1), SPAposition(1, 0, 1)}));
+        sweep_options opts;
+        opts.set_gap_type(0);
+        opts.set_sweep_angle(c.angle);
+        BODY* made = nullptr;
+        ASSERT_TRUE(
+            api_sweep_with_options(face, SPAposition(0, 0, 0), SPAvector(0, 0, 1), &opts, made)
+                .ok());
+        EXPECT_NEAR(volume(face), c.volume, 1e-7);
+        api_del_entity(face);
+    }
+    // A holed disk profile on the side: Pappus with the hole's centroid taken out.
+    BODY* ring = face_with_holes({circle(SPAposition(5, 0, 0), 1, SPAunit_vector(0, 1, 0)),
+                                  circle(SPAposition(5, 0, 0), 0.5, SPAunit_vector(0, 1, 0))});
+    sweep_options full;
+    BODY* made = nullptr;
+    ASSERT_TRUE(
+        api_sweep_with_options(ring, SPAposition(0, 0, 0), SPAvector(0, 0, 1), &full, made).ok());
+    EXPECT_NEAR(volume(ring), 2 * kPi * 5 * kPi * (1 - 0.25), 1e-6);
+    api_del_entity(ring);
+
+    BODY* face = cover(rectangle(1, 0, 2, 1));
+    sweep_options zero;
+    zero.set_sweep_angle(0.0);
+    EXPECT_FALSE(api_sweep_with_options(face, SPAposition(), SPAvector(0, 1, 0), &zero, made).ok());
+    EXPECT_NEAR(kernel_area(face), 1.0, 1e-12);  // unchanged
+    api_del_entity(face);
+}
+
+TEST_F(Sweep, PipesAlongPathsAreMitredAtCorners) {
+    const SPAposition bent[3] = {SPAposition(0, 0, 0), SPAposition(0, 0, 10),
+                                 SPAposition(10, 0, 10)};
+    const SPAposition zig[4] = {SPAposition(0, 0, 0), SPAposition(0, 0, 4), SPAposition(3, 0, 8),
+                                SPAposition(3, 0, 12)};
+    const SPAposition straight[2] = {SPAposition(0, 0, 0), SPAposition(0, 0, 10)};
+    struct pipe_case {
+        const char* name;
+        const SPAposition* path;
+        int n;
+        double length;
+        double r;
+        double ri;
+    } cases[] = {
+        {"bent", bent, 3, 20.0, 0.5, 0.0},
+        {"zigzag", zig, 4, 13.0, 0.4, 0.0},
+        {"tube", straight, 2, 10.0, 0.5, 0.25},
+        {"bent tube", bent, 3, 20.0, 0.5, 0.2},
+    };
+    for (const pipe_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BODY* path = nullptr;
+        ASSERT_TRUE(api_make_wire(nullptr, c.n, c.path, path).ok());
+        BODY* profile =
+            c.ri > 0 ? face_with_holes({circle(SPAposition(), c.r), circle(SPAposition(), c.ri)})
+                     : cover(circle(SPAposition(), c.r));
+        sweep_options opts;
+        opts.set_gap_type(0);
+        opts.set_draft_angle(0);
+        BODY* made = nullptr;
+        ASSERT_TRUE(api_sweep_with_options(profile, path, &opts, made).ok());
+        EXPECT_EQ(made, nullptr);
+        EXPECT_NEAR(volume(profile), kPi * (c.r * c.r - c.ri * c.ri) * c.length, 1e-5);
+        api_del_entity(profile);
+        api_del_entity(path);
+    }
+}
+
+TEST_F(Sweep, PathSweepsKeepTheProfilesPlace) {
+    // A square around the origin along (5,5,0)-(5,5,10): swept where it lies.
+    BODY* path = nullptr;
+    const SPAposition seg[2] = {SPAposition(5, 5, 0), SPAposition(5, 5, 10)};
+    ASSERT_TRUE(api_make_wire(nullptr, 2, seg, path).ok());
+    BODY* profile = rectangle(-0.5, -0.5, 0.5, 0.5);
+    sweep_options opts;
+    opts.set_solid(TRUE);
+    opts.set_self_int_test(0);
+    opts.set_draft_angle(0);
+    ASSERT_TRUE(api_sweep_with_options(profile, path, &opts).ok());
+    EXPECT_NEAR(volume(profile), 10.0, 1e-7);
+    expect_box(profile, SPAposition(-0.5, -0.5, 0), SPAposition(0.5, 0.5, 10), 1e-5);
+    api_del_entity(profile);
+
+    // Moved to the path start first (a body transform): the prism stands on (5,5,0).
+    profile = rectangle(-0.5, -0.5, 0.5, 0.5);
+    ASSERT_TRUE(api_transform_entity(profile, translate_transf(SPAvector(5, 5, 0))).ok());
+    ASSERT_TRUE(api_sweep_with_options(profile, path, &opts).ok());
+    expect_box(profile, SPAposition(4.5, 4.5, 0), SPAposition(5.5, 5.5, 10), 1e-5);
+    api_del_entity(profile);
+
+    // A free face is left as it is; the solid comes back new.
+    BODY* sheet = cover(rectangle(-1, -1, 1, 1));
+    ENTITY_LIST faces;
+    api_get_faces(sheet, faces);
+    BODY* made = nullptr;
+    ASSERT_TRUE(api_sweep_with_options(faces[0], path, &opts, made).ok());
+    ASSERT_NE(made, nullptr);
+    EXPECT_NEAR(volume(made), 40.0, 1e-6);
+    EXPECT_NEAR(kernel_area(sheet), 4.0, 1e-12);
+    api_del_entity(made);
+    api_del_entity(sheet);
+    api_del_entity(path);
+}
+
+TEST_F(Sweep, RefusedSweepsChangeNothing) {
+    BODY* face = cover(rectangle(0, 0, 1, 1));
+    sweep_options draft;
+    draft.set_draft_angle(0.1);
+    BODY* made = nullptr;
+    EXPECT_FALSE(api_sweep_with_options(face, SPAvector(0, 0, 1), &draft, made).ok());
+    EXPECT_FALSE(api_sweep_with_options(face, SPAvector(0, 0, 0), nullptr, made).ok());
+    EXPECT_FALSE(api_sweep_with_options(face, static_cast<ENTITY*>(nullptr), nullptr, made).ok());
+    EXPECT_FALSE(api_sweep_with_options(nullptr, SPAvector(0, 0, 1), nullptr, made).ok());
+    EXPECT_EQ(made, nullptr);
+    EXPECT_NEAR(kernel_area(face), 1.0, 1e-12);
+    EXPECT_NEAR(volume(face), 0.0, 1e-12);
+    api_del_entity(face);
+}
+
+// Lofts between squares equal the frustum h / 3 (A1 + A2 + sqrt(A1 A2)).
+TEST_F(Sweep, SkinsBetweenSquaresAreFrustums) {
+    struct skin_case {
+        double a;
+        double b;
+        double h;
+        bool with_path;
+    } cases[] = {
+        {2, 1, 3, false},
+        {2, 1, 3, true},
+        {3, 3, 2, false},
+        {4, 1, 1.5, true},
+    };
+    for (const skin_case& c : cases) {
+        BODY* sections[2] = {rectangle(-c.a / 2, -c.a / 2, c.a / 2, c.a / 2, 0),
+                             rectangle(-c.b / 2, -c.b / 2, c.b / 2, c.b / 2, c.h)};
+        skin_options opts;
+        opts.set_defaults(0, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, SPAresfit);
+        BODY* body = nullptr;
+        BODY* path = nullptr;
+        if (c.with_path) {
+            const SPAposition seg[2] = {SPAposition(0, 0, 0), SPAposition(0, 0, c.h)};
+            ASSERT_TRUE(api_make_wire(nullptr, 2, seg, path).ok());
+            ENTITY_LIST list;
+            list.add(sections[0]);
+            list.add(sections[1]);
+            ASSERT_TRUE(api_skin_wires(2, list, path, body, &opts).ok());
+        } else {
+            ASSERT_TRUE(api_skin_wires(2, sections, body, &opts).ok());
+        }
+        const double a1 = c.a * c.a;
+        const double a2 = c.b * c.b;
+        EXPECT_NEAR(volume(body), c.h / 3 * (a1 + a2 + std::sqrt(a1 * a2)), 1e-6);
+        // The sections are used, not consumed.
+        EXPECT_NEAR(kernel_length(sections[0]), 4 * c.a, 1e-12);
+        api_del_entity(body);
+        api_del_entity(sections[0]);
+        api_del_entity(sections[1]);
+        api_del_entity(path);
+    }
+    BODY* one[1] = {rectangle(0, 0, 1, 1)};
+    BODY* body = nullptr;
+    EXPECT_FALSE(api_skin_wires(1, one, body).ok());
+    EXPECT_EQ(body, nullptr);
+    api_del_entity(one[0]);
+}
+
+}  // namespace
