@@ -21,7 +21,6 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
-#include <ShapeFix_Face.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -272,12 +271,7 @@ TopoDS_Face planar_face(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>
         BRepTopAdaptor_FClass2d cls(alone.Face(), Precision::PConfusion());
         mk.Add(cls.PerformInfinitePoint() == TopAbs_IN ? h : TopoDS::Wire(h.Reversed()));
     }
-    ShapeFix_Face fix(mk.Face());
-    fix.SetPrecision(Precision::Confusion());
-    fix.SetMaxTolerance(std::max(tol, Precision::Confusion()));
-    fix.FixOrientationMode() = 1;
-    fix.Perform();
-    TopoDS_Face face = fix.Face();
+    TopoDS_Face face = mk.Face();
     if (find.ToleranceReached() > Precision::Confusion()) {
         // A loop that is not quite planar: its edges and vertices reach the plane.
         BRep_Builder b;

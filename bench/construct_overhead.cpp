@@ -1,0 +1,196 @@
+// Construction through the kernel layer against the engine called directly: 1,000 wall-like
+// outlines (some with a rounded end) made into wires, extruded into solids and faceted, the
+// facets read back with normals and surface parameters. Prints the overhead ratio afterwards.
+#include <benchmark/benchmark.h>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "kernel/api_construct.h"
+#include "kernel/api_facet.h"
+#include "kernel/api_sweep.h"
+#include "kernel/api_topology.h"
+#include "kernel/modeller.h"
+
+namespace {
+
+constexpr int kWalls = 1000;
+constexpr double kHeight = 2.8;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Wall {
+    SPAposition pts[5];
+    double bulges[5];
+};
+
+// Walls of varying length and thickness along the x axis, every third with a rounded end.
+const std::vector<Wall>& walls() {
+    static const std::vector<Wall> all = [] {
+        std::vector<Wall> w(kWalls);
+        for (int i = 0; i < kWalls; ++i) {
+            const double len = 2.0 + (i % 17) * 0.37;
+            const double t = 0.2 + (i % 5) * 0.025;
+            const double y0 = i * 0.5;
+            w[static_cast<std::size_t>(i)] =
+                Wall{{SPAposition(0, y0, 0), SPAposition(len, y0, 0), SPAposition(len, y0 + t, 0),
+                      SPAposition(0, y0 + t, 0), SPAposition(0, y0, 0)},
+                     {0, i % 3 == 0 ? 1.0 : 0.0, 0, 0, 0}};
+        }
+        return w;
+    }();
+    return all;
+}
+
+// What both paths read back of every facet node.
+struct Totals {
+    long nodes = 0;
+    long triangles = 0;
+    double check = 0;
+};
+
+void Construct_kernel(benchmark::State& state) {
+    api_start_modeller(0);
+    const SPAunit_vector up(0, 0, 1);
+    for (auto _ : state) {
+        Totals totals;
+        for (const Wall& w : walls()) {
+            BODY* body = nullptr;
+            api_make_kwire(nullptr, up, 5, w.pts, w.bulges, body);
+            sweep_options opts;
+            opts.set_solid(TRUE);
+            api_sweep_with_options(body, SPAvector(0, 0, kHeight), &opts);
+            facet_options_precise fo;
+            fo.set_normal_tolerance(6.0);
+            api_facet_entity(body, &fo);
+            ENTITY_LIST faces;
+            api_get_faces(body, faces);
+            for (int f = 0; f < faces.count(); ++f) {
+                INDEXED_MESH* mesh = nullptr;
+                af_query(faces[f], IDX_MESH_APP, IDX_MESH_ID, mesh);
+                if (!mesh) {
+                    continue;
+                }
+                totals.nodes += mesh->get_num_vertex();
+                totals.triangles += mesh->get_num_polygon();
+                for (int n = 0; n < mesh->get_num_vertex(); ++n) {
+                    totals.check += mesh->get_normal(n).z() + mesh->get_uv(n).u;
+                }
+            }
+            api_del_entity(body);
+        }
+        benchmark::DoNotOptimize(totals);
+        state.counters["triangles"] = static_cast<double>(totals.triangles);
+    }
+    api_stop_modeller();
+}
+
+TopoDS_Wire engine_wire(const Wall& w) {
+    BRepBuilderAPI_MakeWire mk;
+    for (int i = 0; i < 4; ++i) {
+        const gp_Pnt p(w.pts[i].x(), w.pts[i].y(), w.pts[i].z());
+        const gp_Pnt q(w.pts[i + 1].x(), w.pts[i + 1].y(), w.pts[i + 1].z());
+        if (w.bulges[i] == 0.0) {
+            mk.Add(BRepBuilderAPI_MakeEdge(p, q).Edge());
+            continue;
+        }
+        const gp_Vec chord(p, q);
+        const gp_Vec right = chord.Crossed(gp_Vec(0, 0, 1)).Normalized();
+        const gp_Pnt mid = gp_Pnt((p.XYZ() + q.XYZ()) / 2)
+                               .Translated(right * (w.bulges[i] * chord.Magnitude() / 2));
+        mk.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(p, mid, q).Value()).Edge());
+    }
+    return mk.Wire();
+}
+
+void Construct_engine(benchmark::State& state) {
+    for (auto _ : state) {
+        Totals totals;
+        for (const Wall& w : walls()) {
+            const TopoDS_Face face = BRepBuilderAPI_MakeFace(engine_wire(w), Standard_True).Face();
+            const TopoDS_Shape solid =
+                BRepPrimAPI_MakePrism(face, gp_Vec(0, 0, kHeight), Standard_False, Standard_True)
+                    .Shape();
+            Bnd_Box box;
+            BRepBndLib::Add(solid, box, Standard_False);
+            IMeshTools_Parameters params;
+            params.Angle = 6.0 * kPi / 180;
+            params.Deflection = std::sqrt(box.SquareExtent()) * 1e-3;
+            params.InParallel = Standard_False;
+            BRepMesh_IncrementalMesh mesher(solid, params);
+            for (TopExp_Explorer ex(solid, TopAbs_FACE); ex.More(); ex.Next()) {
+                const TopoDS_Face& f = TopoDS::Face(ex.Current());
+                TopLoc_Location loc;
+                const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(f, loc);
+                if (tri.IsNull()) {
+                    continue;
+                }
+                BRepAdaptor_Surface surf(f);
+                BRepLProp_SLProps props(surf, 1, Precision::Confusion());
+                totals.nodes += tri->NbNodes();
+                totals.triangles += tri->NbTriangles();
+                for (int n = 1; n <= tri->NbNodes(); ++n) {
+                    const gp_Pnt2d uv = tri->UVNode(n);
+                    props.SetParameters(uv.X(), uv.Y());
+                    const gp_Dir d = props.Normal();
+                    totals.check += d.Z() + uv.X();
+                }
+            }
+        }
+        benchmark::DoNotOptimize(totals);
+        state.counters["triangles"] = static_cast<double>(totals.triangles);
+    }
+}
+
+BENCHMARK(Construct_kernel)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(Construct_engine)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Keeps the median time of each run for the ratio line.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                (r.run_name.function_name == "Construct_kernel" ? m_kernel : m_engine) =
+                    r.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio() const {
+        if (m_engine > 0) {
+            std::printf("\n%d walls: kernel %.1f ms, engine %.1f ms, overhead %.3fx\n", kWalls,
+                        m_kernel, m_engine, m_kernel / m_engine);
+        }
+    }
+
+  private:
+    double m_kernel = 0;
+    double m_engine = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    return 0;
+}
