@@ -5,7 +5,8 @@
 // below), and is deleted with api_del_entity. A body that takes edges or faces keeps the same
 // EDGE and FACE objects, so pointers to them stay valid while the body is unchanged; they are
 // then deleted with the body. Points are compared with SPAresabs. Failures leave the output
-// pointers null and change nothing.
+// pointers as they were and change nothing.
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_CONSTRUCT_H
 #define KAVO_KERNEL_API_CONSTRUCT_H
 

@@ -3,6 +3,8 @@
 //
 // Coordinates are the body's own: the body transform is not applied (callers apply it).
 // Faceting again replaces the earlier meshes.
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h (the
+// mesh-manager calls and af_query answer on any thread).
 #ifndef KAVO_KERNEL_API_FACET_H
 #define KAVO_KERNEL_API_FACET_H
 

@@ -3,6 +3,7 @@
 // Profiles and paths are used as they lie in the world: a body transform is applied first. A
 // body that a call changes "in place" keeps its address, loses its transform (the result is in
 // world coordinates) and gets new sub-entities.
+// Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_SWEEP_H
 #define KAVO_KERNEL_API_SWEEP_H
 
