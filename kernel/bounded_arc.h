@@ -6,11 +6,11 @@
 #include "kernel/SPAposition.h"
 #include "kernel/acis_object.h"
 
-// A half-line from root along direction (normalised where it is used).
 class SPAbox;
 class SPAtransf;
 class EDGE;
 
+// A half-line from root along direction (normalised where it is used).
 class KAVO_API pick_ray {
   public:
     pick_ray() : m_direction(0.0, 0.0, 1.0) {}
