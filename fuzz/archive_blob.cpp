@@ -9,6 +9,7 @@
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOCurve.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOMatrix.h"
 #include "KAVOMesh.h"
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAndSave<CKAVOAxis2Placement3D>(bytes);
     LoadAndSave<CKAVOBoundingBox>(bytes);
     LoadAndSave<CKAVOSurface>(bytes);
+    LoadAndSave<CKAVOCurve>(bytes);
     LoadAndSave<KAVO::GeometryModelResource::CKAVOShell>(bytes);
     LoadAndSave<KAVO::GeometryModelResource::CKAVOMesh>(bytes);
     // Every archived model, by the root's own class.

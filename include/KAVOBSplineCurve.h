@@ -7,6 +7,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -39,7 +40,19 @@ class KAVO_API CKAVOBSplineCurve : public CKAVOCurve {
     static CKAVOBSplineCurve* cast(CKAVOCurve* curve);
     static const CKAVOBSplineCurve* cast(const CKAVOCurve* curve);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOBSplineCurve* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOBSplineCurve*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOBSplineCurve* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOBSplineCurve& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOBSplineCurve*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOBSplineCurve& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOBSplineCurve>;
+
     double m_degree = 0.0;
     std::vector<CKAVOPosition> m_controlPoints;
     EKAVOBSplineCurveForm m_form = KAVO_BSPLINE_FORM_UNSPECIFIED;

@@ -6,6 +6,7 @@
 
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -37,7 +38,19 @@ class KAVO_API CKAVOCompositeCurve : public CKAVOCurve {
     static CKAVOCompositeCurve* cast(CKAVOCurve* curve);
     static const CKAVOCompositeCurve* cast(const CKAVOCurve* curve);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCompositeCurve* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCompositeCurve*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCompositeCurve* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCompositeCurve& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCompositeCurve*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCompositeCurve& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOCompositeCurve>;
+
     void CopyFrom(const CKAVOCompositeCurve& other);
     bool Holds(const CKAVOCurve* curve) const;
 

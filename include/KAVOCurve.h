@@ -5,6 +5,7 @@
 #include "KAVOCurveType.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -30,6 +31,15 @@ class KAVO_API CKAVOCurve {
     // A new curve that the caller owns, or null when the class does not clone.
     virtual CKAVOCurve* Clone() const;
     virtual bool GetBoundingBox(CKAVOBoundingBox& box) const;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCurve* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCurve*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCurve* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCurve& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCurve*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCurve& obj, QU_SERIALIZE::DataInput* in);
 };
 
 }  // namespace GeometryPrimitiveResource

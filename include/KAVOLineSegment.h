@@ -5,6 +5,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -41,7 +42,19 @@ class KAVO_API CKAVOLineSegment : public CKAVOCurve {
     static CKAVOLineSegment* cast(CKAVOCurve* curve);
     static const CKAVOLineSegment* cast(const CKAVOCurve* curve);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOLineSegment* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOLineSegment*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOLineSegment* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOLineSegment& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOLineSegment*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOLineSegment& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOLineSegment>;
+
     CKAVOPosition m_begin;
     CKAVOPosition m_end;
 };

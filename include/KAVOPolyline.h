@@ -7,6 +7,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -72,7 +73,19 @@ class KAVO_API CKAVOPolyline : public CKAVOCurve {
     static CKAVOPolyline* cast(CKAVOCurve* curve);
     static const CKAVOPolyline* cast(const CKAVOCurve* curve);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPolyline* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPolyline*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPolyline* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPolyline& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPolyline*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPolyline& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOPolyline>;
+
     void CopyFrom(const CKAVOPolyline& other);
     unsigned int CountOfSpan() const;
 

@@ -7,6 +7,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -51,7 +52,19 @@ class KAVO_API CKAVOPolyline3D : public CKAVOCurve {
     static CKAVOPolyline3D* cast(CKAVOCurve* curve);
     static const CKAVOPolyline3D* cast(const CKAVOCurve* curve);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPolyline3D* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPolyline3D*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPolyline3D* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPolyline3D& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPolyline3D*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPolyline3D& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOPolyline3D>;
+
     std::vector<CKAVOPosition> m_points;
     bool m_closed = false;
 };

@@ -5,6 +5,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -25,7 +26,19 @@ class KAVO_API CKAVORect : public CKAVOCurve {
     virtual const CKAVOPosition& GetPtMax() const;
     virtual const CKAVOPosition& GetPtMin() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVORect* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVORect*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVORect* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVORect& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVORect*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVORect& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVORect>;
+
     CKAVOPosition m_ptMax;
     CKAVOPosition m_ptMin;
 };

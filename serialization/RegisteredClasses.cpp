@@ -3,19 +3,26 @@
 // In ascending id order.
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
+#include "KAVOBSplineCurve.h"
 #include "KAVOBooleanResult.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOCompositeCurve.h"
 #include "KAVOCsgSolidModel.h"
+#include "KAVOCurve.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOGeometrySetModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
+#include "KAVOLineSegment.h"
 #include "KAVOMatrix.h"
 #include "KAVOMesh.h"
 #include "KAVOMeshSolidModel.h"
 #include "KAVOPointSolidModel.h"
 #include "KAVOPolyFaceMesh.h"
 #include "KAVOPolygonMesh.h"
+#include "KAVOPolyline.h"
+#include "KAVOPolyline3D.h"
 #include "KAVOPosition.h"
+#include "KAVORect.h"
 #include "KAVOScale.h"
 #include "KAVOShell.h"
 #include "KAVOSurface.h"
@@ -38,6 +45,13 @@ namespace M = KAVO::GeometryModelResource;
     X(P::CKAVOMatrix)              \
     X(P::CKAVOAxis1Placement)      \
     X(P::CKAVOAxis2Placement3D)    \
+    X(P::CKAVOCurve)               \
+    X(P::CKAVOPolyline)            \
+    X(P::CKAVOBSplineCurve)        \
+    X(P::CKAVOCompositeCurve)      \
+    X(P::CKAVOLineSegment)         \
+    X(P::CKAVOPolyline3D)          \
+    X(P::CKAVORect)                \
     X(P::CKAVOScale)               \
     X(P::CKAVOSurface)             \
     X(M::CKAVOGeometryModel)       \

@@ -1,6 +1,7 @@
 #include "serialization/library/MemIO.h"
 
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "serialization/library/ArchiveReadError.h"
@@ -10,6 +11,11 @@ namespace QU_SERIALIZE {
 void MemIO::set(const void* cur, const void* end) noexcept {
     m_cur = static_cast<const unsigned char*>(cur);
     m_end = static_cast<const unsigned char*>(end);
+    // A missing bound or an end before the cursor holds no data (remaining() must not wrap).
+    if (m_cur == nullptr || m_end == nullptr || std::less<const unsigned char*>()(m_end, m_cur)) {
+        m_cur = nullptr;
+        m_end = nullptr;
+    }
 }
 
 unsigned char MemIO::readByte() {

@@ -13,7 +13,8 @@ class KAVO_API MemIO {
   public:
     MemIO() noexcept = default;
 
-    // The cursor and the end (one past the last byte); both null for no data.
+    // The cursor and the end (one past the last byte). A null bound or an end before the cursor
+    // gives an empty cursor (both null).
     void set(const void* cur, const void* end) noexcept;
     const unsigned char* current() const noexcept { return m_cur; }
     const unsigned char* end() const noexcept { return m_end; }

@@ -107,6 +107,19 @@ TEST(MemIO, ReadsRaiseAtTheEndWithoutCopyingOrMoving) {
     EXPECT_THROW(empty.readByte(), ArchiveReadError);
 }
 
+TEST(MemIO, BoundsGivenTheWrongWayRoundHoldNoData) {
+    const Bytes bytes = {1, 2, 3};
+    MemIO in;
+    in.set(bytes.data() + 2, bytes.data());
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_THROW(in.readByte(), ArchiveReadError);
+    in.set(bytes.data(), nullptr);
+    EXPECT_EQ(in.remaining(), 0u);
+    in.set(nullptr, bytes.data() + 3);
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(in.current(), nullptr);
+}
+
 TEST(MemIO, ReadErrorIsAnOutOfRangeError) {
     MemIO empty;
     EXPECT_THROW(empty.readByte(), std::out_of_range);

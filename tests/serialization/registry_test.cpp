@@ -7,19 +7,26 @@
 
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
+#include "KAVOBSplineCurve.h"
 #include "KAVOBooleanResult.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOCompositeCurve.h"
 #include "KAVOCsgSolidModel.h"
+#include "KAVOCurve.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOGeometrySetModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
+#include "KAVOLineSegment.h"
 #include "KAVOMatrix.h"
 #include "KAVOMesh.h"
 #include "KAVOMeshSolidModel.h"
 #include "KAVOPointSolidModel.h"
 #include "KAVOPolyFaceMesh.h"
 #include "KAVOPolygonMesh.h"
+#include "KAVOPolyline.h"
+#include "KAVOPolyline3D.h"
 #include "KAVOPosition.h"
+#include "KAVORect.h"
 #include "KAVOScale.h"
 #include "KAVOShell.h"
 #include "KAVOSurface.h"
@@ -112,6 +119,13 @@ TEST(ArchiveRegistry, FirstUseRegistersEveryArchivedClass) {
     ExpectRegistered<P::CKAVOMatrix>(5);
     ExpectRegistered<P::CKAVOAxis1Placement>(6);
     ExpectRegistered<P::CKAVOAxis2Placement3D>(7);
+    ExpectRegistered<P::CKAVOCurve>(8);
+    ExpectRegistered<P::CKAVOPolyline>(10);
+    ExpectRegistered<P::CKAVOBSplineCurve>(11);
+    ExpectRegistered<P::CKAVOCompositeCurve>(14);
+    ExpectRegistered<P::CKAVOLineSegment>(16);
+    ExpectRegistered<P::CKAVOPolyline3D>(17);
+    ExpectRegistered<P::CKAVORect>(18);
     ExpectRegistered<P::CKAVOScale>(20);
     ExpectRegistered<P::CKAVOBoundingBox>(52);
     ExpectRegistered<P::CKAVOSurface>(21);
