@@ -157,8 +157,8 @@ void Construct_engine(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Construct_kernel)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(Construct_engine)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(Construct_kernel)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(Construct_engine)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 // Keeps the median time of each run for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -187,7 +187,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The two runs alternate, so load from other processes falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio();

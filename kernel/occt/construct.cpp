@@ -24,6 +24,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
@@ -272,6 +273,12 @@ TopoDS_Face planar_face(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>
         mk.Add(cls.PerformInfinitePoint() == TopAbs_IN ? h : TopoDS::Wire(h.Reversed()));
     }
     TopoDS_Face face = mk.Face();
+    // Stored plane curves spare every later walk of the face from computing them again.
+    TopTools_ListOfShape edges;
+    for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
+        edges.Append(ex.Current());
+    }
+    BRepLib::BuildPCurveForEdgesOnPlane(edges, face);
     if (find.ToleranceReached() > Precision::Confusion()) {
         // A loop that is not quite planar: its edges and vertices reach the plane.
         BRep_Builder b;

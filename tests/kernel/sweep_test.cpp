@@ -161,6 +161,29 @@ TEST_F(Sweep, PipesAlongPathsAreMitredAtCorners) {
     }
 }
 
+// Along a smooth path (a quarter circle of radius 5 about the z axis, then straight on) the
+// swept disk follows Pappus: pi r^2 times the path length.
+TEST_F(Sweep, PipesAlongSmoothPathsFollowPappus) {
+    const SPAposition pts[3] = {SPAposition(5, 0, 0), SPAposition(0, 5, 0), SPAposition(-4, 5, 0)};
+    const double bulges[3] = {std::tan(kPi / 8), 0, 0};
+    BODY* path = nullptr;
+    ASSERT_TRUE(api_make_kwire(nullptr, SPAunit_vector(0, 0, 1), 3, pts, bulges, path).ok());
+    EXPECT_NEAR(kernel_length(path), 5 * kPi / 2 + 4, 1e-9);
+    // A free annulus face across the path start: swept into a new body, the face untouched.
+    BODY* ring = face_with_holes({circle(SPAposition(5, 0, 0), 0.5, SPAunit_vector(0, 1, 0)),
+                                  circle(SPAposition(5, 0, 0), 0.2, SPAunit_vector(0, 1, 0))});
+    ENTITY_LIST faces;
+    api_get_faces(ring, faces);
+    BODY* made = nullptr;
+    ASSERT_TRUE(api_sweep_with_options(faces[0], path, nullptr, made).ok());
+    ASSERT_NE(made, nullptr);
+    EXPECT_NEAR(volume(made), kPi * (0.25 - 0.04) * (5 * kPi / 2 + 4), 1e-4);
+    EXPECT_NEAR(kernel_area(ring), kPi * (0.25 - 0.04), 1e-9);
+    api_del_entity(made);
+    api_del_entity(ring);
+    api_del_entity(path);
+}
+
 TEST_F(Sweep, PathSweepsKeepTheProfilesPlace) {
     // A square around the origin along (5,5,0)-(5,5,10): swept where it lies.
     BODY* path = nullptr;
