@@ -275,11 +275,63 @@ TEST_F(Sweep, SkinsBetweenSquaresAreFrustums) {
         api_del_entity(sections[1]);
         api_del_entity(path);
     }
+    // Square to circle: free-form sides, the volume between the circle's and the square's prisms.
+    BODY* mixed[2] = {rectangle(-1, -1, 1, 1, 0), circle(SPAposition(0, 0, 2), 1)};
+    BODY* morph = nullptr;
+    ASSERT_TRUE(api_skin_wires(2, mixed, morph).ok());
+    EXPECT_GT(volume(morph), 2 * kPi);
+    EXPECT_LT(volume(morph), 8.0);
+    ENTITY_LIST sides;
+    api_get_faces(morph, sides);
+    int free_form = 0;
+    for (int i = 0; i < sides.count(); ++i) {
+        free_form += surface(static_cast<FACE*>(sides[i])).parametric() ? 1 : 0;
+    }
+    EXPECT_GT(free_form, 0);
+    api_del_entity(morph);
+    api_del_entity(mixed[0]);
+    api_del_entity(mixed[1]);
+
     BODY* one[1] = {rectangle(0, 0, 1, 1)};
     BODY* body = nullptr;
     EXPECT_FALSE(api_skin_wires(1, one, body).ok());
     EXPECT_EQ(body, nullptr);
     api_del_entity(one[0]);
+}
+
+// Covering a wire with a given face's surface puts the new face on that surface.
+TEST_F(Sweep, CoveringOnAGivenSurface) {
+    BODY* sections[2] = {rectangle(-1, -1, 1, 1, 0), rectangle(-1, -1, 1, 1, 3)};
+    BODY* loft = nullptr;
+    ASSERT_TRUE(api_skin_wires(2, sections, loft).ok());
+    EXPECT_NEAR(volume(loft), 12.0, 1e-6);
+    ENTITY_LIST faces;
+    api_get_faces(loft, faces);
+    FACE* side = nullptr;
+    for (int i = 0; i < faces.count() && !side; ++i) {
+        SPAposition lo;
+        SPAposition hi;
+        ENTITY_LIST one;
+        one.add(faces[i]);
+        api_get_entity_box(one, nullptr, lo, hi);
+        if (lo.x() > 0.999 && hi.x() < 1.001) {
+            side = static_cast<FACE*>(faces[i]);
+        }
+    }
+    ASSERT_NE(side, nullptr);
+    const surface on(side);
+    EXPECT_FALSE(on.is_null());
+    EXPECT_FALSE(on.parametric());  // the engine keeps flat loft sides planes
+    BODY* w = polygon({SPAposition(1, -0.5, 1), SPAposition(1, 0.5, 1), SPAposition(1, 0.5, 2),
+                       SPAposition(1, -0.5, 2)});
+    ENTITY_LIST made;
+    ASSERT_TRUE(api_cover_wires(w, on, made).ok());
+    ASSERT_EQ(made.count(), 1);
+    EXPECT_NEAR(kernel_area(w), 1.0, 1e-6);
+    api_del_entity(w);
+    api_del_entity(loft);
+    api_del_entity(sections[0]);
+    api_del_entity(sections[1]);
 }
 
 }  // namespace
