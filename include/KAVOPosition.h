@@ -15,13 +15,18 @@ class KAVO_API CKAVOPosition {
   public:
     CKAVOPosition() = default;
     constexpr CKAVOPosition(double x, double y, double z) : m_x(x), m_y(y), m_z(z) {}
-    explicit CKAVOPosition(double* const p) : m_x(p[0]), m_y(p[1]), m_z(p[2]) {}
+    // A null pointer gives the origin.
+    explicit CKAVOPosition(double* const p)
+        : m_x(p != nullptr ? p[0] : 0.0),
+          m_y(p != nullptr ? p[1] : 0.0),
+          m_z(p != nullptr ? p[2] : 0.0) {}
     CKAVOPosition(const CKAVOPosition&) = default;
     CKAVOPosition& operator=(const CKAVOPosition&) = default;
     ~CKAVOPosition() = default;
 
     void SetXYZ(double x, double y, double z);
     void SetXYZ(const CKAVOPosition& p);
+    // A null pointer leaves the point as it is.
     void SetXYZ(double* const p);
     void SetX(double x) { m_x = x; }
     void SetY(double y) { m_y = y; }
@@ -30,6 +35,7 @@ class KAVO_API CKAVOPosition {
     double GetY() const { return m_y; }
     double GetZ() const { return m_z; }
     void GetXYZ(double& x, double& y, double& z) const;
+    // A null pointer is not written.
     void GetXYZ(double* const p) const;
 
     double DistToPt(const CKAVOPosition& p) const;

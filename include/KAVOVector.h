@@ -14,13 +14,18 @@ class KAVO_API CKAVOVector {
   public:
     CKAVOVector() = default;
     constexpr CKAVOVector(double x, double y, double z) : m_x(x), m_y(y), m_z(z) {}
-    explicit CKAVOVector(double* const p) : m_x(p[0]), m_y(p[1]), m_z(p[2]) {}
+    // A null pointer gives the zero vector.
+    explicit CKAVOVector(double* const p)
+        : m_x(p != nullptr ? p[0] : 0.0),
+          m_y(p != nullptr ? p[1] : 0.0),
+          m_z(p != nullptr ? p[2] : 0.0) {}
     CKAVOVector(const CKAVOVector&) = default;
     CKAVOVector& operator=(const CKAVOVector&) = default;
     ~CKAVOVector() = default;
 
     void SetXYZ(double x, double y, double z);
     void SetXYZ(const CKAVOVector& v);
+    // A null pointer leaves the vector as it is.
     void SetXYZ(double* const p);
     void SetX(double x) { m_x = x; }
     void SetY(double y) { m_y = y; }
@@ -29,6 +34,7 @@ class KAVO_API CKAVOVector {
     double GetY() const { return m_y; }
     double GetZ() const { return m_z; }
     void GetXYZ(double& x, double& y, double& z) const;
+    // A null pointer is not written.
     void GetXYZ(double* const p) const;
 
     CKAVOVector& operator+=(const CKAVOVector& v);

@@ -12,7 +12,9 @@ class KAVO_API SPAposition {
   public:
     SPAposition() : m_c{0.0, 0.0, 0.0} {}
     SPAposition(double x, double y, double z) : m_c{x, y, z} {}
-    explicit SPAposition(const double* p) : m_c{p[0], p[1], p[2]} {}
+    // A null pointer gives the origin.
+    explicit SPAposition(const double* p)
+        : m_c{p != nullptr ? p[0] : 0.0, p != nullptr ? p[1] : 0.0, p != nullptr ? p[2] : 0.0} {}
 
     double x() const { return m_c[0]; }
     double y() const { return m_c[1]; }
@@ -34,7 +36,9 @@ class KAVO_API SPAvector {
   public:
     SPAvector() : m_c{0.0, 0.0, 0.0} {}
     SPAvector(double x, double y, double z) : m_c{x, y, z} {}
-    explicit SPAvector(const double* p) : m_c{p[0], p[1], p[2]} {}
+    // A null pointer gives the zero vector.
+    explicit SPAvector(const double* p)
+        : m_c{p != nullptr ? p[0] : 0.0, p != nullptr ? p[1] : 0.0, p != nullptr ? p[2] : 0.0} {}
 
     double x() const { return m_c[0]; }
     double y() const { return m_c[1]; }

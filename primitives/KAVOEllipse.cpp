@@ -61,7 +61,9 @@ void CKAVOEllipse::SetCenter(double x, double y, double z) {
 }
 
 void CKAVOEllipse::SetCenter(double* const p) {
-    m_ellipse->centre = SPAposition(p);
+    if (p != nullptr) {
+        m_ellipse->centre = SPAposition(p);
+    }
 }
 
 void CKAVOEllipse::SetCenter(const CKAVOPosition& p) {
@@ -77,7 +79,9 @@ void CKAVOEllipse::SetNormal(double x, double y, double z) {
 }
 
 void CKAVOEllipse::SetNormal(double* const v) {
-    m_ellipse->normal = SPAunit_vector(v);
+    if (v != nullptr) {
+        m_ellipse->normal = SPAunit_vector(v);
+    }
 }
 
 void CKAVOEllipse::SetNormal(const CKAVOVector& v) {
@@ -93,7 +97,9 @@ void CKAVOEllipse::SetMajAxis(double x, double y, double z) {
 }
 
 void CKAVOEllipse::SetMajAxis(double* const v) {
-    m_ellipse->major_axis = SPAvector(v);
+    if (v != nullptr) {
+        m_ellipse->major_axis = SPAvector(v);
+    }
 }
 
 void CKAVOEllipse::SetMajAxis(const CKAVOVector& v) {
@@ -109,7 +115,9 @@ void CKAVOEllipse::SetMinAxis(double x, double y, double z) {
 }
 
 void CKAVOEllipse::SetMinAxis(double* const v) {
-    m_ellipse->minor_axis = SPAvector(v);
+    if (v != nullptr) {
+        m_ellipse->minor_axis = SPAvector(v);
+    }
 }
 
 void CKAVOEllipse::SetMinAxis(const CKAVOVector& v) {

@@ -20,7 +20,9 @@ void CKAVOPosition::SetXYZ(const CKAVOPosition& p) {
 }
 
 void CKAVOPosition::SetXYZ(double* const p) {
-    SetXYZ(p[0], p[1], p[2]);
+    if (p != nullptr) {
+        SetXYZ(p[0], p[1], p[2]);
+    }
 }
 
 void CKAVOPosition::GetXYZ(double& x, double& y, double& z) const {
@@ -30,7 +32,9 @@ void CKAVOPosition::GetXYZ(double& x, double& y, double& z) const {
 }
 
 void CKAVOPosition::GetXYZ(double* const p) const {
-    GetXYZ(p[0], p[1], p[2]);
+    if (p != nullptr) {
+        GetXYZ(p[0], p[1], p[2]);
+    }
 }
 
 double CKAVOPosition::DistToPt(const CKAVOPosition& p) const {

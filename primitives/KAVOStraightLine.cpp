@@ -39,7 +39,9 @@ void CKAVOStraightLine::SetBasePosition(double x, double y, double z) {
 }
 
 void CKAVOStraightLine::SetBasePosition(double* const p) {
-    m_line->root_point = SPAposition(p);
+    if (p != nullptr) {
+        m_line->root_point = SPAposition(p);
+    }
 }
 
 void CKAVOStraightLine::SetBasePosition(const CKAVOPosition& p) {
@@ -55,7 +57,9 @@ void CKAVOStraightLine::SetDirection(double x, double y, double z) {
 }
 
 void CKAVOStraightLine::SetDirection(double* const v) {
-    m_line->direction = SPAunit_vector(v);
+    if (v != nullptr) {
+        m_line->direction = SPAunit_vector(v);
+    }
 }
 
 void CKAVOStraightLine::SetDirection(const CKAVOVector& v) {

@@ -22,7 +22,9 @@ void CKAVOVector::SetXYZ(const CKAVOVector& v) {
 }
 
 void CKAVOVector::SetXYZ(double* const p) {
-    SetXYZ(p[0], p[1], p[2]);
+    if (p != nullptr) {
+        SetXYZ(p[0], p[1], p[2]);
+    }
 }
 
 void CKAVOVector::GetXYZ(double& x, double& y, double& z) const {
@@ -32,7 +34,9 @@ void CKAVOVector::GetXYZ(double& x, double& y, double& z) const {
 }
 
 void CKAVOVector::GetXYZ(double* const p) const {
-    GetXYZ(p[0], p[1], p[2]);
+    if (p != nullptr) {
+        GetXYZ(p[0], p[1], p[2]);
+    }
 }
 
 CKAVOVector& CKAVOVector::operator+=(const CKAVOVector& v) {
