@@ -8,6 +8,7 @@
 #include "KAVOExport.h"
 #include "KAVOHalfSpaceSolidModel.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -35,7 +36,19 @@ class KAVO_API CKAVOBoxedHalfSpaceModel : public CKAVOHalfSpaceSolidModel {
     virtual const GeometryPrimitiveResource::CKAVOBoundingBox& GetBoundingBox() const;
     virtual const GeometryPrimitiveResource::CKAVOBoundingBox* GetBoundingBoxPtr() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOBoxedHalfSpaceModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOBoxedHalfSpaceModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOBoxedHalfSpaceModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOBoxedHalfSpaceModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOBoxedHalfSpaceModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOBoxedHalfSpaceModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOBoxedHalfSpaceModel>;
+
     GeometryPrimitiveResource::CKAVOBoundingBox m_box;
 };
 

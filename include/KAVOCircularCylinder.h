@@ -6,6 +6,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPrimitive3D.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -24,7 +25,19 @@ class KAVO_API CKAVOCircularCylinder : public CKAVOPrimitive3D {
     virtual double GetHeight() const;
     virtual double GetRadius() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCircularCylinder* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCircularCylinder*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCircularCylinder* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCircularCylinder& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCircularCylinder*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCircularCylinder& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOCircularCylinder>;
+
     double m_height = 0.0;
     double m_radius = 0.0;
 };

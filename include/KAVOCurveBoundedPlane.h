@@ -8,6 +8,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPlane.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSurface.h"
 
 namespace KAVO {
@@ -38,7 +39,19 @@ class KAVO_API CKAVOCurveBoundedPlane : public CKAVOSurface {
     // Deletes the plane, the outer boundary and every inner boundary.
     virtual void Clearup();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCurveBoundedPlane* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCurveBoundedPlane*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCurveBoundedPlane* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCurveBoundedPlane& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCurveBoundedPlane*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCurveBoundedPlane& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOCurveBoundedPlane>;
+
     CKAVOPlane* m_plane = nullptr;
     CKAVOCurve* m_outer = nullptr;
     std::vector<CKAVOCurve*> m_inner;

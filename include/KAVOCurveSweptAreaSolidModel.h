@@ -6,6 +6,7 @@
 
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSweptAreaSolidModel.h"
 
 namespace KAVO {
@@ -23,7 +24,20 @@ class KAVO_API CKAVOCurveSweptAreaSolidModel : public CKAVOSweptAreaSolidModel {
     virtual bool SetDirectrix(GeometryPrimitiveResource::CKAVOCurve* directrix);
     virtual GeometryPrimitiveResource::CKAVOCurve* GetDirectrix() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCurveSweptAreaSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCurveSweptAreaSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCurveSweptAreaSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCurveSweptAreaSolidModel& obj,
+                       QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCurveSweptAreaSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCurveSweptAreaSolidModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOCurveSweptAreaSolidModel>;
+
     GeometryPrimitiveResource::CKAVOCurve* m_directrix = nullptr;
 };
 

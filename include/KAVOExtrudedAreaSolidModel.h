@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSweptAreaSolidModel.h"
 #include "KAVOVector.h"
 
@@ -28,7 +29,19 @@ class KAVO_API CKAVOExtrudedAreaSolidModel : public CKAVOSweptAreaSolidModel {
     virtual void SetExtrudedHeight(double height);
     virtual double GetExtrudedHeight() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOExtrudedAreaSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOExtrudedAreaSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOExtrudedAreaSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOExtrudedAreaSolidModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOExtrudedAreaSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOExtrudedAreaSolidModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOExtrudedAreaSolidModel>;
+
     GeometryPrimitiveResource::CKAVOVector m_direction;
     double m_height = 0.0;
 };

@@ -4,6 +4,7 @@
 
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSurface.h"
 #include "KAVOTransf.h"
 #include "KAVOVector.h"
@@ -46,6 +47,15 @@ class KAVO_API CKAVOPlane : public CKAVOSurface {
                       CKAVOPosition& result) const;
     // Whether the point lies within `tol` of the plane (inclusive).
     bool IsPtOnPlane(const CKAVOPosition& point, double tol) const;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPlane* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPlane*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPlane* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPlane& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPlane*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPlane& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     plane* m_plane;

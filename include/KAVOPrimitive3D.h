@@ -7,6 +7,7 @@
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -24,10 +25,22 @@ class KAVO_API CKAVOPrimitive3D : public CKAVOGeometryModel {
         GeometryPrimitiveResource::CKAVOAxis2Placement3D* position);
     virtual GeometryPrimitiveResource::CKAVOAxis2Placement3D* GetCsgPrimitivePosition() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOPrimitive3D* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOPrimitive3D*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOPrimitive3D* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOPrimitive3D& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOPrimitive3D*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOPrimitive3D& obj, QU_SERIALIZE::DataInput* in);
+
   protected:
     explicit CKAVOPrimitive3D(const std::string& id);
 
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOPrimitive3D>;
+
     GeometryPrimitiveResource::CKAVOAxis2Placement3D* m_position = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "KAVOAxis1Placement.h"
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSweptAreaSolidModel.h"
 
 namespace KAVO {
@@ -26,7 +27,19 @@ class KAVO_API CKAVORevolvedAreaSolidModel : public CKAVOSweptAreaSolidModel {
     virtual void SetSweptAngle(double angle);
     virtual double GetSweptAngle() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVORevolvedAreaSolidModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVORevolvedAreaSolidModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVORevolvedAreaSolidModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVORevolvedAreaSolidModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVORevolvedAreaSolidModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVORevolvedAreaSolidModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVORevolvedAreaSolidModel>;
+
     GeometryPrimitiveResource::CKAVOAxis1Placement* m_axis = nullptr;
     double m_angle = 0.0;
 };

@@ -10,6 +10,7 @@
 #include "KAVOCompositeCurve.h"
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSurface.h"
 
 namespace KAVO {
@@ -38,7 +39,19 @@ class KAVO_API CKAVOSectionedSpineModel : public CKAVOGeometryModel {
     // Deletes the spine, every section and every position, and empties both lists.
     virtual void OnClearup();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOSectionedSpineModel* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOSectionedSpineModel*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOSectionedSpineModel* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOSectionedSpineModel& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOSectionedSpineModel*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOSectionedSpineModel& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOSectionedSpineModel>;
+
     GeometryPrimitiveResource::CKAVOCompositeCurve* m_spine = nullptr;
     std::vector<GeometryPrimitiveResource::CKAVOSurface*> m_sections;
     std::vector<GeometryPrimitiveResource::CKAVOAxis2Placement3D*> m_positions;

@@ -7,6 +7,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -30,7 +31,19 @@ class KAVO_API CKAVOSweptDiskSolid : public CKAVOGeometryModel {
     virtual double GetRadius() const;
     virtual double GetInnerRadius() const;
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOSweptDiskSolid* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOSweptDiskSolid*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOSweptDiskSolid* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOSweptDiskSolid& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOSweptDiskSolid*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOSweptDiskSolid& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOSweptDiskSolid>;
+
     GeometryPrimitiveResource::CKAVOCurve* m_directrix = nullptr;
     double m_radius = 0.0;
     double m_innerRadius = 0.0;

@@ -5,6 +5,7 @@
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOSurface.h"
 
 namespace KAVO {
@@ -27,11 +28,23 @@ class KAVO_API CKAVOSweptSurface : public CKAVOSurface {
     virtual CKAVOAxis2Placement3D& GetPosition();
     virtual CKAVOAxis2Placement3D* GetPositionPtr();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOSweptSurface* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOSweptSurface*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOSweptSurface* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOSweptSurface& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOSweptSurface*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOSweptSurface& obj, QU_SERIALIZE::DataInput* in);
+
   protected:
     // Takes ownership of `profile` as given; copies the position.
     CKAVOSweptSurface(CKAVOCurve* profile, const CKAVOAxis2Placement3D& position);
 
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOSweptSurface>;
+
     CKAVOCurve* m_profile = nullptr;
     CKAVOAxis2Placement3D m_position;
 };

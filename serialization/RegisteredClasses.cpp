@@ -4,11 +4,18 @@
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOBSplineCurve.h"
+#include "KAVOBlock.h"
 #include "KAVOBooleanResult.h"
 #include "KAVOBoundingBox.h"
+#include "KAVOBoxedHalfSpaceModel.h"
+#include "KAVOCircularCylinder.h"
 #include "KAVOCompositeCurve.h"
 #include "KAVOCsgSolidModel.h"
 #include "KAVOCurve.h"
+#include "KAVOCurveBoundedPlane.h"
+#include "KAVOCurveSolidModel.h"
+#include "KAVOCurveSweptAreaSolidModel.h"
+#include "KAVOExtrudedAreaSolidModel.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOGeometrySetModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
@@ -16,17 +23,28 @@
 #include "KAVOMatrix.h"
 #include "KAVOMesh.h"
 #include "KAVOMeshSolidModel.h"
+#include "KAVOPlane.h"
 #include "KAVOPointSolidModel.h"
 #include "KAVOPolyFaceMesh.h"
 #include "KAVOPolygonMesh.h"
+#include "KAVOPolygonalBoundedHalfSpaceModel.h"
 #include "KAVOPolyline.h"
 #include "KAVOPolyline3D.h"
 #include "KAVOPosition.h"
+#include "KAVOPrimitive3D.h"
 #include "KAVORect.h"
+#include "KAVORectangularPyramid.h"
+#include "KAVORevolvedAreaSolidModel.h"
 #include "KAVOScale.h"
+#include "KAVOSectionedSpineModel.h"
 #include "KAVOShell.h"
 #include "KAVOSurface.h"
+#include "KAVOSurfaceOfLinearExtrusion.h"
+#include "KAVOSurfaceOfRevolution.h"
 #include "KAVOSurfaceSolidModel.h"
+#include "KAVOSweptAreaSolidModel.h"
+#include "KAVOSweptDiskSolid.h"
+#include "KAVOSweptSurface.h"
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
@@ -37,35 +55,53 @@ namespace QU_SERIALIZE {
 namespace P = KAVO::GeometryPrimitiveResource;
 namespace M = KAVO::GeometryModelResource;
 
-#define KAVO_ARCHIVED_CLASSES(X)   \
-    X(P::CKAVOPosition)            \
-    X(P::CKAVOVector)              \
-    X(P::CKAVOUnitVector)          \
-    X(P::CKAVOTransf)              \
-    X(P::CKAVOMatrix)              \
-    X(P::CKAVOAxis1Placement)      \
-    X(P::CKAVOAxis2Placement3D)    \
-    X(P::CKAVOCurve)               \
-    X(P::CKAVOPolyline)            \
-    X(P::CKAVOBSplineCurve)        \
-    X(P::CKAVOCompositeCurve)      \
-    X(P::CKAVOLineSegment)         \
-    X(P::CKAVOPolyline3D)          \
-    X(P::CKAVORect)                \
-    X(P::CKAVOScale)               \
-    X(P::CKAVOSurface)             \
-    X(M::CKAVOGeometryModel)       \
-    X(M::CKAVOBooleanResult)       \
-    X(M::CKAVOHalfSpaceSolidModel) \
-    X(M::CKAVOCsgSolidModel)       \
-    X(M::CKAVOPointSolidModel)     \
-    X(M::CKAVOSurfaceSolidModel)   \
-    X(M::CKAVOMeshSolidModel)      \
-    X(M::CKAVOPolygonMesh)         \
-    X(P::CKAVOBoundingBox)         \
-    X(M::CKAVOShell)               \
-    X(M::CKAVOPolyFaceMesh)        \
-    X(M::CKAVOGeometrySetModel)    \
+#define KAVO_ARCHIVED_CLASSES(X)              \
+    X(P::CKAVOPosition)                       \
+    X(P::CKAVOVector)                         \
+    X(P::CKAVOUnitVector)                     \
+    X(P::CKAVOTransf)                         \
+    X(P::CKAVOMatrix)                         \
+    X(P::CKAVOAxis1Placement)                 \
+    X(P::CKAVOAxis2Placement3D)               \
+    X(P::CKAVOCurve)                          \
+    X(P::CKAVOPolyline)                       \
+    X(P::CKAVOBSplineCurve)                   \
+    X(P::CKAVOCompositeCurve)                 \
+    X(P::CKAVOLineSegment)                    \
+    X(P::CKAVOPolyline3D)                     \
+    X(P::CKAVORect)                           \
+    X(P::CKAVOScale)                          \
+    X(P::CKAVOSurface)                        \
+    X(P::CKAVOPlane)                          \
+    X(P::CKAVOCurveBoundedPlane)              \
+    X(P::CKAVOSweptSurface)                   \
+    X(P::CKAVOSurfaceOfLinearExtrusion)       \
+    X(P::CKAVOSurfaceOfRevolution)            \
+    X(M::CKAVOGeometryModel)                  \
+    X(M::CKAVOBooleanResult)                  \
+    X(M::CKAVOHalfSpaceSolidModel)            \
+    X(M::CKAVOPolygonalBoundedHalfSpaceModel) \
+    X(M::CKAVOBoxedHalfSpaceModel)            \
+    X(M::CKAVOCsgSolidModel)                  \
+    X(M::CKAVOSweptAreaSolidModel)            \
+    X(M::CKAVOCurveSweptAreaSolidModel)       \
+    X(M::CKAVOExtrudedAreaSolidModel)         \
+    X(M::CKAVORevolvedAreaSolidModel)         \
+    X(M::CKAVOPointSolidModel)                \
+    X(M::CKAVOCurveSolidModel)                \
+    X(M::CKAVOSurfaceSolidModel)              \
+    X(M::CKAVOSectionedSpineModel)            \
+    X(M::CKAVOSweptDiskSolid)                 \
+    X(M::CKAVOPrimitive3D)                    \
+    X(M::CKAVOBlock)                          \
+    X(M::CKAVOCircularCylinder)               \
+    X(M::CKAVORectangularPyramid)             \
+    X(M::CKAVOMeshSolidModel)                 \
+    X(M::CKAVOPolygonMesh)                    \
+    X(P::CKAVOBoundingBox)                    \
+    X(M::CKAVOShell)                          \
+    X(M::CKAVOPolyFaceMesh)                   \
+    X(M::CKAVOGeometrySetModel)               \
     X(M::CKAVOMesh)
 
 void RegisterSaveSerializers() {

@@ -149,6 +149,29 @@ TEST(ArchiveRegistry, FirstUseRegistersEveryArchivedClass) {
     EXPECT_EQ(classtypes_infos::instance.size(), classSerializeobjs_load::m_instance.size());
 }
 
+// Every registered id belongs to the class the table names for it, with the table's version, in
+// both registries: the mangled type name holds the class name with its length before it.
+TEST(ArchiveRegistry, EveryRegisteredIdMatchesItsTableRow) {
+    GetSerializeStreams();
+    unsigned registered = 0;
+    for (const ArchiveClassRecord& record : kArchiveClasses) {
+        serialize_object_base* load = FindLoadSerializerById(record.id);
+        if (load == nullptr) {
+            continue;
+        }
+        ++registered;
+        const std::string mangled = load->m_classtype->GetTypeInfo().name();
+        const std::string name = std::to_string(std::string(record.name).size()) + record.name;
+        EXPECT_NE(mangled.find(name + "E"), std::string::npos) << record.id << " " << mangled;
+        EXPECT_EQ(load->m_ver, record.version) << record.name;
+        serialize_object_base* save =
+            FindSerializer(load->m_classtype, classSerializeobjs_save::m_instance);
+        ASSERT_NE(save, nullptr) << record.name;
+        EXPECT_EQ(save->m_id, record.id);
+    }
+    EXPECT_GE(registered, 47u);
+}
+
 TEST(ArchiveRegistry, RegisteringAgainKeepsTheFirstSerializers) {
     DataInput* shared = GetSerializeInput();
     const classtype_info* entry = FindClassTypeByTypeInfo(typeid(P::CKAVOVector));
