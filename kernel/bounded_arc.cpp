@@ -80,6 +80,11 @@ bounded_arc::bounded_arc(const SPAposition& p1, const SPAposition& p2, const SPA
     const double lw = w.len();
     if (lu < SPAresabs || lv < SPAresabs || (p3 - p2).len() < SPAresabs ||
         !(lw > SPAresnor * lu * lv) || !std::isfinite(lw)) {
+        // A point at p1 rather than at the origin: a bulged span of no length then stays at
+        // its vertex.
+        if (std::isfinite(p1.x()) && std::isfinite(p1.y()) && std::isfinite(p1.z())) {
+            m_centre = p1;
+        }
         return;
     }
     const SPAvector to_centre = ((u.len_sq() * v - v.len_sq() * u) * w) / (2.0 * w.len_sq());

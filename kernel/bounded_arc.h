@@ -67,7 +67,7 @@ class KAVO_API bounded_arc : public bounded_curve {
                 const SPAunit_vector& normal);
     // From p1 through p2 to p3 (the normal follows the turn p1, p2, p3); with full the whole circle
     // through the three points, starting at p1. Collinear or coincident points (sine of the angle
-    // at p1 below SPAresnor, or two points within SPAresabs) give the empty arc.
+    // at p1 below SPAresnor, or two points within SPAresabs) give the empty arc moved to p1.
     bounded_arc(const SPAposition& p1, const SPAposition& p2, const SPAposition& p3, logical full);
     // The full circle, parameters 0 to 2 pi; the major axis is the x axis of compute_axes_from_z
     // for the normal (+x for +z). The radius is taken as its magnitude.

@@ -157,6 +157,18 @@ TEST(BoundedArc, DegenerateThreePointsGiveTheEmptyArc) {
     }
 }
 
+TEST(BoundedArc, DegenerateThreePointsSitAtTheFirstPoint) {
+    const SPAposition p(5, 5, 0);
+    for (const bounded_arc& arc :
+         {bounded_arc(p, p, p, FALSE), bounded_arc(p, p, p, TRUE),
+          bounded_arc(p, SPAposition(6, 5, 0), SPAposition(7, 5, 0), FALSE)}) {
+        ExpectNear(arc.get_center(), 5, 5, 0);
+        ExpectNear(arc.get_start_pt(), 5, 5, 0);
+        ExpectNear(arc.bound().low(), 5, 5, 0);
+        ExpectNear(arc.bound().high(), 5, 5, 0);
+    }
+}
+
 TEST(BoundedArc, FullCircleFromCentreAndRadius) {
     const bounded_arc circle(SPAposition(1, 2, 3), -4.0, SPAunit_vector(0, 0, 1));
     EXPECT_EQ(circle.get_radius(), 4.0);

@@ -186,6 +186,26 @@ TEST_F(Polylines, BoxesGatherEverySpan) {
     ExpectPoint(moon.HighPt(), 2, 0, 0);
 }
 
+TEST_F(Polylines, ABulgedSpanOfNoLengthStaysAtItsVertex) {
+    // A repeated vertex with a bulge: its span is a point at that vertex, not at the origin.
+    CKAVOPolyline poly;
+    poly.AddPoint(CKAVOPosition(5, 5, 0), 1.0);
+    poly.AddPoint(CKAVOPosition(5, 5, 0), 0.0);
+    poly.AddPoint(CKAVOPosition(7, 5, 0), 0.0);
+    double length = -1.0;
+    ASSERT_TRUE(poly.GetLength(length));
+    EXPECT_NEAR(length, 2.0, 1e-15);
+    CKAVOBoundingBox box;
+    ASSERT_TRUE(poly.GetBoundingBox(box));
+    ExpectPoint(box.LowPt(), 5, 5, 0);
+    ExpectPoint(box.HighPt(), 7, 5, 0);
+    EXPECT_FALSE(poly.IsPtOnCurve(CKAVOPosition(0, 0, 0), 1e-6));
+    EXPECT_FALSE(poly.GetLengthAtPoint(CKAVOPosition(0, 0, 0), length));
+    CKAVOPosition p;
+    ASSERT_TRUE(poly.GetPointAtLength(0.0, p));
+    ExpectPoint(p, 5, 5, 0);
+}
+
 TEST_F(Polylines, EditingKeepsOneBulgePerPoint) {
     CKAVOPolyline poly;
     poly.AddPoint(CKAVOPosition(0, 0, 0), 0.1);
