@@ -5,6 +5,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 class bounded_arc;
@@ -78,6 +79,15 @@ class KAVO_API CKAVOBoundArc : public CKAVOCurve {
 
     static CKAVOBoundArc* cast(CKAVOCurve* curve);
     static const CKAVOBoundArc* cast(const CKAVOCurve* curve);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOBoundArc* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOBoundArc*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOBoundArc* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOBoundArc& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOBoundArc*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOBoundArc& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     void Replace(bounded_arc* arc);

@@ -4,6 +4,7 @@
 
 #include "KAVOBoundArc.h"
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -20,6 +21,15 @@ class KAVO_API CKAVOCircle : public CKAVOBoundArc {
     ~CKAVOCircle() override = default;
 
     EKAVOCurveType GetCurveType() const override;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCircle* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCircle*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCircle* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCircle& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCircle*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCircle& obj, QU_SERIALIZE::DataInput* in);
 };
 
 }  // namespace GeometryPrimitiveResource

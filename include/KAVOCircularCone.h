@@ -7,6 +7,7 @@
 #include "KAVOEllipse.h"
 #include "KAVOExport.h"
 #include "KAVOPrimitive3D.h"
+#include "KAVOSerializeFwd.h"
 
 namespace KAVO {
 namespace GeometryModelResource {
@@ -28,7 +29,19 @@ class KAVO_API CKAVOCircularCone : public CKAVOPrimitive3D {
     virtual GeometryPrimitiveResource::CKAVOEllipse& GetBottomCone();
     virtual GeometryPrimitiveResource::CKAVOEllipse* GetBottomConePtr();
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOCircularCone* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOCircularCone*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOCircularCone* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOCircularCone& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOCircularCone*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOCircularCone& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOCircularCone>;
+
     double m_height = 0.0;
     GeometryPrimitiveResource::CKAVOEllipse m_bottom;
 };

@@ -5,6 +5,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 class ellipse;
@@ -64,6 +65,15 @@ class KAVO_API CKAVOEllipse : public CKAVOCurve {
 
     static CKAVOEllipse* cast(CKAVOCurve* curve);
     static const CKAVOEllipse* cast(const CKAVOCurve* curve);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOEllipse* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOEllipse*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOEllipse* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOEllipse& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOEllipse*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOEllipse& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     ellipse* m_ellipse;

@@ -5,6 +5,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 class helix;
@@ -52,6 +53,15 @@ class KAVO_API CKAVOHelix : public CKAVOCurve {
 
     static CKAVOHelix* cast(CKAVOCurve* curve);
     static const CKAVOHelix* cast(const CKAVOCurve* curve);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOHelix* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOHelix*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOHelix* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOHelix& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOHelix*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOHelix& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     helix* m_helix;

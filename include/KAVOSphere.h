@@ -7,6 +7,7 @@
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
 #include "KAVOPrimitive3D.h"
+#include "KAVOSerializeFwd.h"
 
 class sphere;
 
@@ -32,6 +33,15 @@ class KAVO_API CKAVOSphere : public CKAVOPrimitive3D {
     virtual void SetRadius(double radius);
     virtual GeometryPrimitiveResource::CKAVOPosition GetCenter() const;
     virtual double GetRadius() const;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOSphere* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOSphere*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOSphere* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOSphere& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOSphere*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOSphere& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     sphere* m_sphere;

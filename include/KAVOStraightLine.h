@@ -5,6 +5,7 @@
 #include "KAVOCurve.h"
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 class straight;
@@ -38,6 +39,15 @@ class KAVO_API CKAVOStraightLine : public CKAVOCurve {
 
     static CKAVOStraightLine* cast(CKAVOCurve* curve);
     static const CKAVOStraightLine* cast(const CKAVOCurve* curve);
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOStraightLine* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOStraightLine*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOStraightLine* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOStraightLine& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOStraightLine*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOStraightLine& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     straight* m_line;

@@ -7,6 +7,7 @@
 #include "KAVOExport.h"
 #include "KAVOPosition.h"
 #include "KAVOPrimitive3D.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVector.h"
 
 class torus;
@@ -42,6 +43,15 @@ class KAVO_API CKAVOTorus : public CKAVOPrimitive3D {
     virtual double GetMajorRadius() const;
     virtual void SetMinorRadius(double radius);
     virtual double GetMinorRadius() const;
+
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOTorus* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOTorus*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOTorus* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOTorus& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOTorus*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOTorus& obj, QU_SERIALIZE::DataInput* in);
 
   private:
     torus* m_torus;

@@ -6,8 +6,11 @@
 #include "KAVOBSplineCurve.h"
 #include "KAVOBlock.h"
 #include "KAVOBooleanResult.h"
+#include "KAVOBoundArc.h"
 #include "KAVOBoundingBox.h"
 #include "KAVOBoxedHalfSpaceModel.h"
+#include "KAVOCircle.h"
+#include "KAVOCircularCone.h"
 #include "KAVOCircularCylinder.h"
 #include "KAVOCompositeCurve.h"
 #include "KAVOCsgSolidModel.h"
@@ -15,10 +18,12 @@
 #include "KAVOCurveBoundedPlane.h"
 #include "KAVOCurveSolidModel.h"
 #include "KAVOCurveSweptAreaSolidModel.h"
+#include "KAVOEllipse.h"
 #include "KAVOExtrudedAreaSolidModel.h"
 #include "KAVOGeometryModel.h"
 #include "KAVOGeometrySetModel.h"
 #include "KAVOHalfSpaceSolidModel.h"
+#include "KAVOHelix.h"
 #include "KAVOLineSegment.h"
 #include "KAVOMatrix.h"
 #include "KAVOMesh.h"
@@ -38,6 +43,8 @@
 #include "KAVOScale.h"
 #include "KAVOSectionedSpineModel.h"
 #include "KAVOShell.h"
+#include "KAVOSphere.h"
+#include "KAVOStraightLine.h"
 #include "KAVOSurface.h"
 #include "KAVOSurfaceOfLinearExtrusion.h"
 #include "KAVOSurfaceOfRevolution.h"
@@ -45,6 +52,7 @@
 #include "KAVOSweptAreaSolidModel.h"
 #include "KAVOSweptDiskSolid.h"
 #include "KAVOSweptSurface.h"
+#include "KAVOTorus.h"
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
@@ -64,12 +72,17 @@ namespace M = KAVO::GeometryModelResource;
     X(P::CKAVOAxis1Placement)                 \
     X(P::CKAVOAxis2Placement3D)               \
     X(P::CKAVOCurve)                          \
+    X(P::CKAVOBoundArc)                       \
     X(P::CKAVOPolyline)                       \
     X(P::CKAVOBSplineCurve)                   \
+    X(P::CKAVOCircle)                         \
+    X(P::CKAVOEllipse)                        \
     X(P::CKAVOCompositeCurve)                 \
+    X(P::CKAVOHelix)                          \
     X(P::CKAVOLineSegment)                    \
     X(P::CKAVOPolyline3D)                     \
     X(P::CKAVORect)                           \
+    X(P::CKAVOStraightLine)                   \
     X(P::CKAVOScale)                          \
     X(P::CKAVOSurface)                        \
     X(P::CKAVOPlane)                          \
@@ -94,8 +107,11 @@ namespace M = KAVO::GeometryModelResource;
     X(M::CKAVOSweptDiskSolid)                 \
     X(M::CKAVOPrimitive3D)                    \
     X(M::CKAVOBlock)                          \
+    X(M::CKAVOCircularCone)                   \
     X(M::CKAVOCircularCylinder)               \
     X(M::CKAVORectangularPyramid)             \
+    X(M::CKAVOSphere)                         \
+    X(M::CKAVOTorus)                          \
     X(M::CKAVOMeshSolidModel)                 \
     X(M::CKAVOPolygonMesh)                    \
     X(P::CKAVOBoundingBox)                    \
