@@ -47,6 +47,18 @@
 namespace {
 
 constexpr double two_pi = 6.283185307179586;
+// More turns than a helix edge is approximated with.
+constexpr double max_helix_turns = 1e5;
+
+bool finite(const SPAposition& p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z());
+}
+bool finite(const SPAvector& v) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+bool finite(int n, const SPAposition* pts) {
+    return std::all_of(pts, pts + n, [](const SPAposition& p) { return finite(p); });
+}
 
 // A unit normal from an optional vector; +z for null or zero.
 gp_Dir normal_or_z(const SPAvector* n) {
@@ -70,7 +82,7 @@ void reach(const TopoDS_Vertex& v, const gp_Pnt& target) {
 
 outcome straight_edge(const SPAposition& p1, const SPAposition& p2, EDGE*& edge) {
     return kernel_call([&]() {
-        if ((p2 - p1).len() <= kernel_point_tol()) {
+        if (!finite(p1) || !finite(p2) || (p2 - p1).len() <= kernel_point_tol()) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         BRepBuilderAPI_MakeEdge mk(to_gp(p1), to_gp(p2));
@@ -370,6 +382,9 @@ outcome api_mk_ed_line(const SPAposition& p1, const SPAposition& p2, EDGE*& edge
 outcome api_curve_arc_center_edge(const SPAposition& centre, const SPAposition& p1,
                                   const SPAposition& p2, const SPAunit_vector* normal, EDGE*& arc) {
     return kernel_call([&]() {
+        if (!finite(centre) || !finite(p1) || !finite(p2) || (normal && !finite(*normal))) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
         const gp_Dir n = normal_or_z(normal);
         const gp_Pnt c = to_gp(centre);
         gp_Vec d1(c, to_gp(p1));
@@ -409,7 +424,8 @@ outcome api_curve_ellipse(const SPAposition& centre, const SPAposition& major, d
         gp_Vec axis(major.x() - centre.x(), major.y() - centre.y(), 0.0);
         const double a = axis.Magnitude();
         const double span = end_angle - start_angle;
-        if (a <= kernel_point_tol() || !(ratio > 0.0) || !(span > 0.0) || !std::isfinite(span) ||
+        if (!finite(centre) || !std::isfinite(a) || !std::isfinite(ratio) ||
+            a <= kernel_point_tol() || !(ratio > 0.0) || !(span > 0.0) || !std::isfinite(span) ||
             a * ratio <= kernel_point_tol()) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
@@ -443,8 +459,10 @@ outcome api_edge_helix(const SPAposition& axis_start, const SPAposition& axis_en
     return kernel_call([&]() {
         const SPAvector axis = axis_end - axis_start;
         const double length = axis.len();
-        if (length <= kernel_point_tol() || !(radius > kernel_point_tol()) ||
-            !(thread_distance > kernel_point_tol())) {
+        if (!finite(axis_start) || !finite(start_dir) || !std::isfinite(length) ||
+            !std::isfinite(radius) || !std::isfinite(thread_distance) ||
+            length <= kernel_point_tol() || !(radius > kernel_point_tol()) ||
+            !(thread_distance > kernel_point_tol()) || length / thread_distance > max_helix_turns) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         const gp_Dir zdir(to_gp(axis));
@@ -559,7 +577,7 @@ outcome api_make_kwire(BODY* owner, const SPAunit_vector& normal, int num_pts,
         if (owner) {
             return outcome(KERNEL_NOT_SUPPORTED);
         }
-        if (num_pts < 2 || !pts) {
+        if (num_pts < 2 || !pts || !finite(num_pts, pts) || !finite(normal)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         const double tol = kernel_point_tol();
@@ -596,7 +614,7 @@ outcome api_make_wire(BODY* owner, int num_pts, const SPAposition* pts, BODY*& b
         if (owner) {
             return outcome(KERNEL_NOT_SUPPORTED);
         }
-        if (num_pts < 2 || !pts) {
+        if (num_pts < 2 || !pts || !finite(num_pts, pts)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         const double tol = kernel_point_tol();
@@ -634,8 +652,10 @@ outcome api_make_wire(BODY* owner, int num_pts, const SPAposition* pts, BODY*& b
 outcome api_face_torus(const SPAposition& centre, double major, double minor, double u0, double u1,
                        double v0, double v1, const SPAunit_vector* normal, FACE*& face) {
     return kernel_call([&]() {
-        if (!(major > kernel_point_tol()) || !(minor > kernel_point_tol()) || !(u1 > u0) ||
-            !(v1 > v0)) {
+        if (!finite(centre) || (normal && !finite(*normal)) || !std::isfinite(major) ||
+            !std::isfinite(minor) || !std::isfinite(u0) || !std::isfinite(u1) ||
+            !std::isfinite(v0) || !std::isfinite(v1) || !(major > kernel_point_tol()) ||
+            !(minor > kernel_point_tol()) || !(u1 > u0) || !(v1 > v0)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         Handle(Geom_ToroidalSurface) tor =

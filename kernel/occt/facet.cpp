@@ -256,7 +256,9 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
         const TopoDS_Shape& shape = shape_of(top_of(entity));
         BRepTools::Clean(shape);
         IMeshTools_Parameters params;
-        params.Angle = std::min(std::max(o.get_normal_tolerance(), 0.5), 90.0) * degree;
+        const double normal_tol =
+            std::isfinite(o.get_normal_tolerance()) ? o.get_normal_tolerance() : 15.0;
+        params.Angle = std::min(std::max(normal_tol, 0.5), 90.0) * degree;
         params.Deflection =
             o.get_surface_tolerance() > 0.0 ? o.get_surface_tolerance() : default_deflection(shape);
         params.Relative = Standard_False;

@@ -393,7 +393,10 @@ outcome api_sweep_with_options(ENTITY* profile, const SPAposition& root, const S
             return check_draft(o);
         }
         const double angle = o.get_sweep_angle();
-        if (axis.len() <= 1e-12 || !std::isfinite(angle) || std::fabs(angle) <= 1e-12) {
+        const bool finite_axis = std::isfinite(root.x()) && std::isfinite(root.y()) &&
+                                 std::isfinite(root.z()) && std::isfinite(axis.len());
+        if (!finite_axis || axis.len() <= 1e-12 || !std::isfinite(angle) ||
+            std::fabs(angle) <= 1e-12) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         profile_shapes p;

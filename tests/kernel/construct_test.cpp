@@ -356,3 +356,51 @@ TEST_F(Construct, StitchedCubeIsASolid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Non-finite and degenerate input never throws and never makes anything.
+TEST_F(Construct, NonFiniteInputGivesErrors) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const SPAposition bad(nan, 0, 0);
+    const SPAposition far(inf, 0, 0);
+    const SPAposition o(0, 0, 0);
+    const SPAposition x(1, 0, 0);
+    const SPAunit_vector z(0, 0, 1);
+    EDGE* e = nullptr;
+    EXPECT_FALSE(api_curve_line(bad, x, e).ok());
+    EXPECT_FALSE(api_curve_line(o, far, e).ok());
+    EXPECT_FALSE(api_curve_arc_center_edge(bad, x, o, &z, e).ok());
+    EXPECT_FALSE(api_curve_arc_center_edge(o, x, far, &z, e).ok());
+    EXPECT_FALSE(api_curve_ellipse(o, far, 0.5, 0, 1, e).ok());
+    EXPECT_FALSE(api_curve_ellipse(o, x, nan, 0, 1, e).ok());
+    EXPECT_FALSE(api_edge_helix(o, SPAposition(0, 0, 1), SPAvector(1, 0, 0), nan, 1, TRUE, e).ok());
+    // A million turns is refused rather than approximated.
+    EXPECT_FALSE(
+        api_edge_helix(o, SPAposition(0, 0, 1000), SPAvector(1, 0, 0), 1, 1e-3, TRUE, e).ok());
+    EXPECT_EQ(e, nullptr);
+
+    const SPAposition pts[3] = {o, bad, x};
+    const double bulges[3] = {0, nan, 0};
+    const SPAposition good[3] = {o, x, SPAposition(1, 1, 0)};
+    BODY* b = nullptr;
+    EXPECT_FALSE(api_make_kwire(nullptr, z, 3, pts, nullptr, b).ok());
+    EXPECT_FALSE(api_make_kwire(nullptr, z, 3, good, bulges, b).ok());
+    EXPECT_FALSE(api_make_wire(nullptr, 3, pts, b).ok());
+    EXPECT_FALSE(api_make_wire(nullptr, 3, nullptr, b).ok());
+    EXPECT_EQ(b, nullptr);
+    FACE* f = nullptr;
+    EXPECT_FALSE(api_face_torus(o, inf, 1, 0, 1, 0, 1, nullptr, f).ok());
+    EXPECT_FALSE(api_face_torus(o, 3, 1, 0, nan, 0, 1, nullptr, f).ok());
+    EXPECT_EQ(f, nullptr);
+    EDGE* none[1] = {nullptr};
+    int n = -1;
+    BODY** bodies = nullptr;
+    EXPECT_FALSE(api_make_ewires(1, none, n, bodies).ok());
+    EXPECT_FALSE(api_make_ewires(-3, none, n, bodies).ok());
+    EXPECT_FALSE(api_make_ewire(1, none, b).ok());
+    EXPECT_EQ(bodies, nullptr);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // pipes (pi r^2 L) and lofts between squares (frustums).
 #include <cmath>
 
+#include "kernel/api_facet.h"
+
 #include "tests/kernel/construct_fixture.h"
 
 namespace {
@@ -229,6 +231,15 @@ TEST_F(Sweep, RefusedSweepsChangeNothing) {
     EXPECT_FALSE(api_sweep_with_options(face, SPAvector(0, 0, 0), nullptr, made).ok());
     EXPECT_FALSE(api_sweep_with_options(face, static_cast<ENTITY*>(nullptr), nullptr, made).ok());
     EXPECT_FALSE(api_sweep_with_options(nullptr, SPAvector(0, 0, 1), nullptr, made).ok());
+    const double nan = std::nan("");
+    EXPECT_FALSE(api_sweep_with_options(face, SPAvector(0, nan, 1), nullptr, made).ok());
+    EXPECT_FALSE(
+        api_sweep_with_options(face, SPAposition(nan, 0, 0), SPAvector(0, 1, 0), nullptr, made)
+            .ok());
+    facet_options_precise odd;
+    odd.set_normal_tolerance(nan);
+    odd.set_surface_tolerance(-HUGE_VAL);
+    EXPECT_TRUE(api_facet_entity(face, &odd).ok());  // the defaults stand in
     EXPECT_EQ(made, nullptr);
     EXPECT_NEAR(kernel_area(face), 1.0, 1e-12);
     EXPECT_NEAR(volume(face), 0.0, 1e-12);
