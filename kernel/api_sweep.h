@@ -77,9 +77,9 @@ class KAVO_API skin_options : public ACIS_OBJECT {
     void set_defaults(int arc_length, int no_twist, int align, int perpendicular, int simplify,
                       int closed, int solid, int periodic, int virtual_guides,
                       int merge_wirecoedges, int estimate_loft_tanfacs, int match_vertices,
-                      int no_new_twist_vertices, int allow_same_uv, int arc_length_u,
-                      int postprocess_stitch, int self_int_test, int gap_type,
-                      int guide_curve_preference, double fit_tolerance);
+                      int no_new_twist_vertices, int guide_curve_preference, int allow_same_uv,
+                      int arc_length_u, int postprocess_stitch, int self_int_test, int gap_type,
+                      double fit_tolerance);
 
     logical get_solid() const { return m_solid; }
     logical get_closed() const { return m_closed; }

@@ -15,7 +15,8 @@ class KAVO_API surface : public ACIS_OBJECT {
   public:
     // The null surface.
     surface();
-    // The surface the face lies on (shared, not copied); the null surface for a null face.
+    // The surface the face lies on (shared, not copied), in the face's own coordinates (a body
+    // transform is not applied); the null surface for a null face.
     explicit surface(const FACE* face);
     surface(const surface& other);
     surface& operator=(const surface& other);

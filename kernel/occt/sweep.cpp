@@ -497,9 +497,9 @@ void skin_options::set_defaults(int arc_length, int no_twist, int align, int per
                                 int simplify, int closed, int solid, int periodic,
                                 int virtual_guides, int merge_wirecoedges,
                                 int estimate_loft_tanfacs, int match_vertices,
-                                int no_new_twist_vertices, int allow_same_uv, int arc_length_u,
-                                int postprocess_stitch, int self_int_test, int gap_type,
-                                int guide_curve_preference, double fit_tolerance) {
+                                int no_new_twist_vertices, int guide_curve_preference,
+                                int allow_same_uv, int arc_length_u, int postprocess_stitch,
+                                int self_int_test, int gap_type, double fit_tolerance) {
     const int recorded[17] = {arc_length,
                               no_twist,
                               align,
