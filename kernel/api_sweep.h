@@ -117,6 +117,11 @@ KAVO_API outcome api_cover_wires(BODY* wire_body, const surface& surf, ENTITY_LI
 // holes.
 KAVO_API outcome api_cover_wire_loops(ENTITY_LIST& wires, BODY*& body);
 
+// The area enclosed by the closed planar wire of the wire body (its arcs included), as a cover
+// of it would have: never negative, whichever way the wire runs. An open or non-planar wire, or
+// a body holding other than one wire, gives KERNEL_BAD_ARGUMENT with area untouched.
+KAVO_API outcome api_wire_area(BODY* wire_body, double& area);
+
 class KAVO_API tolerant_stitch_options : public ACIS_OBJECT {
   public:
     tolerant_stitch_options() = default;

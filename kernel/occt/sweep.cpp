@@ -633,6 +633,24 @@ outcome api_cover_wire_loops(ENTITY_LIST& wires, BODY*& body) {
     });
 }
 
+outcome api_wire_area(BODY* wire_body, double& area) {
+    return kernel_call([&]() {
+        if (!wire_body) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        const std::vector<TopoDS_Wire> ws = body_wires(world_shape(wire_body));
+        if (ws.size() != 1 || !BRep_Tool::IsClosed(ws.front())) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
+        const double a = loop_area(ws.front());
+        if (a < 0.0) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
+        area = a;
+        return outcome();
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stitching
 

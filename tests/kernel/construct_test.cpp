@@ -131,6 +131,9 @@ TEST_F(Construct, KwireBulgesGiveArcs) {
         ASSERT_TRUE(api_make_kwire(nullptr, SPAunit_vector(0, 0, 1), 5, pts, c.b, w).ok());
         EXPECT_EQ(count_edges(w), c.edges);
         EXPECT_NEAR(kernel_length(w), c.length, 1e-9);
+        double area = -1;
+        ASSERT_TRUE(api_wire_area(w, area).ok());
+        EXPECT_NEAR(area, c.area, 1e-9);
         cover(w);
         EXPECT_NEAR(kernel_area(w), c.area, 1e-9);
         api_del_entity(w);
@@ -227,6 +230,24 @@ TEST_F(Construct, WiresFromEdgesKeepTheEdgeObjects) {
 }
 
 TEST_F(Construct, PolygonWiresAndTheirCovers) {
+    // A sliver and a clockwise square: areas are never negative.
+    struct area_case {
+        std::vector<SPAposition> pts;
+        double area;
+    } areas[] = {
+        {{SPAposition(0, 0, 0), SPAposition(1, 0, 0), SPAposition(1, 0.0005, 0),
+          SPAposition(0, 0.0005, 0)},
+         0.0005},
+        {{SPAposition(0, 0, 5), SPAposition(0, 2, 5), SPAposition(2, 2, 5), SPAposition(2, 0, 5)},
+         4.0},
+    };
+    for (const area_case& c : areas) {
+        BODY* w = polygon(c.pts);
+        double a = -1;
+        ASSERT_TRUE(api_wire_area(w, a).ok());
+        EXPECT_NEAR(a, c.area, 1e-12);
+        api_del_entity(w);
+    }
     BODY* sq = rectangle(0, 0, 2, 3);
     EXPECT_EQ(count_edges(sq), 4);
     EXPECT_NEAR(kernel_length(sq), 10.0, 1e-12);
@@ -252,6 +273,9 @@ TEST_F(Construct, PolygonWiresAndTheirCovers) {
     ASSERT_TRUE(api_make_wire(nullptr, 3, open, w).ok());
     ENTITY_LIST f3;
     EXPECT_FALSE(api_cover_wires(w, null_surface(), f3).ok());
+    double area = -1;
+    EXPECT_FALSE(api_wire_area(w, area).ok());
+    EXPECT_EQ(area, -1);
     EXPECT_NE(w->wire(), nullptr);
     api_del_entity(w);
 
