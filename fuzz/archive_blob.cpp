@@ -20,6 +20,7 @@
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
+#include "KAVOVisualShell.h"
 #include "serialization/library/ArchiveReadError.h"
 
 namespace {
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAndSave<CKAVOCurve>(bytes);
     LoadAndSave<KAVO::GeometryModelResource::CKAVOShell>(bytes);
     LoadAndSave<KAVO::GeometryModelResource::CKAVOMesh>(bytes);
+    LoadAndSave<KAVO::GeometryModelResource::CKAVOVisualShell>(bytes);
     // Every archived model, by the root's own class.
     LoadAndSave<KAVO::GeometryModelResource::CKAVOGeometryModel>(bytes);
     return 0;

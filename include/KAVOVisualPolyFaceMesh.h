@@ -11,6 +11,7 @@
 #include "KAVOExport.h"
 #include "KAVOGeoColour.h"
 #include "KAVOGeometryModel.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOVisualShell.h"
 
 namespace KAVO {
@@ -70,7 +71,19 @@ class KAVO_API CKAVOVisualPolyFaceMesh : public CKAVOGeometryModel {
     void SetShellMaterialMap(const std::map<int, int>& map) { m_shellMaterial = map; }
     void SetShellColourMap(const std::map<int, int>& map) { m_shellColour = map; }
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOVisualPolyFaceMesh* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOVisualPolyFaceMesh*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOVisualPolyFaceMesh* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOVisualPolyFaceMesh& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOVisualPolyFaceMesh*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOVisualPolyFaceMesh& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOVisualPolyFaceMesh>;
+
     void CopyContents(const CKAVOVisualPolyFaceMesh& other);
 
     std::vector<CKAVOVisualShell> m_shells;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KAVOExport.h"
+#include "KAVOSerializeFwd.h"
 #include "KAVOShell.h"
 #include "KAVOVector.h"
 
@@ -40,7 +41,19 @@ class KAVO_API CKAVOVisualShell {
     // merged. A face stream whose counts run past its end is refused: nothing changes.
     void AddVisualShell(const CKAVOVisualShell& other);
 
+    // Archive members: a blob of obj (a block from malloc, freed by the caller), obj re-created
+    // from a blob, and obj as an object pointer or a body on an archive stream.
+    static void savedata(CKAVOVisualShell* obj, void*& data, unsigned int& len);
+    static void loaddata(CKAVOVisualShell*& obj, void* data, unsigned int len);
+    void serialize_out(CKAVOVisualShell* obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_out(const CKAVOVisualShell& obj, QU_SERIALIZE::DataOutput* out) const;
+    void serialize_in(CKAVOVisualShell*& obj, QU_SERIALIZE::DataInput* in);
+    void serialize_in(CKAVOVisualShell& obj, QU_SERIALIZE::DataInput* in);
+
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOVisualShell>;
+
     std::unique_ptr<CKAVOShell> m_shell;
     std::vector<std::pair<double, double>> m_uvs;
     std::vector<GeometryPrimitiveResource::CKAVOVector> m_normals;

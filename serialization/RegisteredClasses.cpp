@@ -1,5 +1,5 @@
 // The archived classes. Each line needs the class's ArchiveFields and KAVO_ARCHIVE_CLASS in its
-// archive source; the classes of kArchiveClasses without a line here are not archivable yet.
+// archive source.
 // In ascending id order.
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
@@ -56,6 +56,8 @@
 #include "KAVOTransf.h"
 #include "KAVOUnitVector.h"
 #include "KAVOVector.h"
+#include "KAVOVisualPolyFaceMesh.h"
+#include "KAVOVisualShell.h"
 #include "serialization/ArchiveRegistry.h"
 
 namespace QU_SERIALIZE {
@@ -112,10 +114,12 @@ namespace M = KAVO::GeometryModelResource;
     X(M::CKAVORectangularPyramid)             \
     X(M::CKAVOSphere)                         \
     X(M::CKAVOTorus)                          \
+    X(M::CKAVOVisualPolyFaceMesh)             \
     X(M::CKAVOMeshSolidModel)                 \
     X(M::CKAVOPolygonMesh)                    \
     X(P::CKAVOBoundingBox)                    \
     X(M::CKAVOShell)                          \
+    X(M::CKAVOVisualShell)                    \
     X(M::CKAVOPolyFaceMesh)                   \
     X(M::CKAVOGeometrySetModel)               \
     X(M::CKAVOMesh)

@@ -169,7 +169,8 @@ TEST(ArchiveRegistry, EveryRegisteredIdMatchesItsTableRow) {
         ASSERT_NE(save, nullptr) << record.name;
         EXPECT_EQ(save->m_id, record.id);
     }
-    EXPECT_GE(registered, 47u);
+    // The first archive call registers every class of the table.
+    EXPECT_EQ(registered, kArchiveClassCount);
 }
 
 TEST(ArchiveRegistry, RegisteringAgainKeepsTheFirstSerializers) {
