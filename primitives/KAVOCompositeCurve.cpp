@@ -13,8 +13,11 @@ CKAVOCompositeCurve::CKAVOCompositeCurve(const CKAVOCompositeCurve& other) : CKA
 
 CKAVOCompositeCurve& CKAVOCompositeCurve::operator=(const CKAVOCompositeCurve& other) {
     if (this != &other) {
+        // Clone first: other may be one of the members about to be deleted.
+        CKAVOCompositeCurve copy(other);
         OnClearup();
-        CopyFrom(other);
+        m_curves.swap(copy.m_curves);
+        m_closed = copy.m_closed;
     }
     return *this;
 }

@@ -419,6 +419,21 @@ TEST_F(CurveClasses, CompositeCopiesCloneEveryMember) {
     EXPECT_EQ(CKAVOCompositeCurve::cast(static_cast<const CKAVOCurve*>(&copied)), &copied);
 }
 
+TEST_F(CurveClasses, CompositeAssignedFromItsOwnMember) {
+    // The member is cloned before the composite lets go of it.
+    CKAVOCompositeCurve outer;
+    auto* inner = new CKAVOCompositeCurve;
+    inner->AddCurve(new CKAVOLineSegment(CKAVOPosition(0, 0, 0), CKAVOPosition(3, 0, 0)));
+    inner->SetClosedFlag(true);
+    ASSERT_TRUE(outer.AddCurve(inner));
+    outer = *inner;
+    ASSERT_EQ(outer.CountOfCurve(), 1);
+    EXPECT_TRUE(outer.GetClosedFlag());
+    const CKAVOLineSegment* seg = CKAVOLineSegment::cast(outer.GetCurves()[0]);
+    ASSERT_NE(seg, nullptr);
+    ExpectPoint(seg->GetEndPoint(), 3, 0, 0);
+}
+
 std::string ProgramName() {
     char buffer[4096];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
