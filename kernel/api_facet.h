@@ -124,8 +124,8 @@ class KAVO_API INDEXED_MESH_MANAGER : public MESH_MANAGER {
     virtual void announce_indexed_polynode(int ipoly, int i, void* node) {}
 };
 
-// Once for the whole entity: nodes numbered across all its faces, then the polygons' corners by
-// node number. vertex is the kernel vertex a node sits on, or null.
+// Once for the whole entity: nodes numbered across all its faces (each face's nodes its own), then
+// the polygons' corners by node number. The vertex argument is always null.
 class KAVO_API GLOBAL_MESH_MANAGER : public MESH_MANAGER {
   public:
     virtual void announce_global_node(int inode, VERTEX* vertex, const SPAposition& pos) {}

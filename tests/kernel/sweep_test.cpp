@@ -71,6 +71,13 @@ TEST_F(Sweep, WireProfilesSweepIntoCappedSolidsWhereTheyLie) {
     EXPECT_EQ(w->transform(), nullptr);
     api_del_entity(w);
 
+    // A deep block below a plane: a 4.8 square swept 1e7 down.
+    BODY* deep = rectangle(-2.4, -2.4, 2.4, 2.4);
+    ASSERT_TRUE(api_sweep_with_options(deep, SPAvector(0, 0, -1e7), &solid).ok());
+    EXPECT_NEAR(volume(deep) / (4.8 * 4.8 * 1e7), 1.0, 1e-9);
+    expect_box(deep, SPAposition(-2.4, -2.4, -1e7), SPAposition(2.4, 2.4, 0), 1e-3);
+    api_del_entity(deep);
+
     // Not solid: an open wire gives a sheet of the swept area.
     const SPAposition pts[3] = {SPAposition(0, 0, 0), SPAposition(1, 0, 0), SPAposition(1, 2, 0)};
     BODY* open = nullptr;
