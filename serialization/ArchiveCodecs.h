@@ -25,6 +25,7 @@ inline constexpr std::size_t kUtf16UnitBytes = 2;
 inline constexpr std::size_t kMapEntryBytes = 8;
 inline constexpr std::size_t kFaceEntryBytes = 5;
 inline constexpr std::size_t kThreeDoublesBytes = 24;  // a point or vector body
+inline constexpr std::size_t kVisualShellBytes = 4;    // four counts, in either layout
 inline constexpr std::size_t kMinElementBytes = 1;     // pointers, strings, faces, other bodies
 
 void WriteVarUInt32(unsigned value, DataOutput* output);

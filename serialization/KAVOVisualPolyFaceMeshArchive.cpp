@@ -60,7 +60,7 @@ struct ArchiveFields<CKAVOVisualPolyFaceMesh> {
             ReadOlderLayout(input, object);
             return;
         }
-        ReadBodyVector(object.m_shells, input, kMinElementBytes);
+        ReadBodyVector(object.m_shells, input, kVisualShellBytes);
         ReadWStringVector(object.m_materials, input);
         ReadInt32Map(object.m_shellMaterial, input);
         ReadInt32Map(object.m_shellColour, input);
@@ -81,7 +81,7 @@ struct ArchiveFields<CKAVOVisualPolyFaceMesh> {
     static void ReadOlderLayout(DataInput* input, CKAVOVisualPolyFaceMesh& object) {
         std::vector<CKAVOPosition> shared;
         ReadBodyVector(shared, input, kThreeDoublesBytes);
-        ReadBodyVector(object.m_shells, input, kMinElementBytes);
+        ReadBodyVector(object.m_shells, input, kVisualShellBytes);
         std::vector<std::wstring> dropped;
         ReadWStringVector(dropped, input);
         for (auto& shell : object.m_shells) {

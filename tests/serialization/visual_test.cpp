@@ -177,6 +177,18 @@ TEST(ArchiveVisual, OlderVisualPolyFaceMesh) {
     EXPECT_TRUE(back->GetShellMaterialMap().empty());
 }
 
+// A shell count the bytes left cannot hold (each visual shell takes at least four bytes) fails
+// before any shell is made.
+TEST(ArchiveVisual, ShellCountBeyondTheDataFailsBeforeSizing) {
+    const Bytes blob = {0x76, 0x01, 0x31, 0x01, 0x01, 0x00, 0x03, 0, 0, 0, 0, 0, 0, 0, 0};
+    bool raised = false;
+    const std::unique_ptr<CKAVOVisualPolyFaceMesh> back =
+        Load<CKAVOVisualPolyFaceMesh>(blob, &raised);
+    EXPECT_TRUE(raised);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->GetFacesIndex()->empty());
+}
+
 TEST(ArchiveVisual, TruncatedVisualMeshLeaksNothing) {
     CKAVOVisualPolyFaceMesh mesh("V");
     mesh.AddVirtualShell(Square());
