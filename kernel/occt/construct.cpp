@@ -154,9 +154,12 @@ std::vector<std::vector<EDGE*>> chain_edges(const std::vector<EDGE*>& edges) {
         double head_tol = info[first].tol;
         double tail_tol = info[first].tol;
         bool grown = true;
+        // Edges usually come in walking order: the search starts after the last one taken.
+        std::size_t last = first;
         while (grown && !head.IsEqual(tail, std::min(head_tol, tail_tol))) {
             grown = false;
-            for (std::size_t k = 0; k < edges.size() && !grown; ++k) {
+            for (std::size_t step = 1; step <= edges.size() && !grown; ++step) {
+                const std::size_t k = (last + step) % edges.size();
                 if (used[k]) {
                     continue;
                 }
@@ -175,6 +178,7 @@ std::vector<std::vector<EDGE*>> chain_edges(const std::vector<EDGE*>& edges) {
                 }
                 if (grown) {
                     used[k] = true;
+                    last = k;
                 }
             }
         }

@@ -217,6 +217,22 @@ TEST_F(Construct, WiresFromEdgesKeepTheEdgeObjects) {
     api_del_entity(bodies[0]);
     delete[] bodies;
 
+    // A long staircase given backwards still joins into one chain.
+    std::vector<EDGE*> steps;
+    for (int i = 0; i < 400; ++i) {
+        const double k = i / 2;
+        const SPAposition p = i % 2 ? SPAposition(k + 1, k, 0) : SPAposition(k, k, 0);
+        const SPAposition q = i % 2 ? SPAposition(k + 1, k + 1, 0) : SPAposition(k + 1, k, 0);
+        EDGE* e1 = nullptr;
+        ASSERT_TRUE(api_curve_line(p, q, e1).ok());
+        steps.insert(steps.begin(), e1);
+    }
+    ASSERT_TRUE(api_make_ewires(static_cast<int>(steps.size()), steps.data(), n, bodies).ok());
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(kernel_length(bodies[0]), 400.0, 1e-9);
+    api_del_entity(bodies[0]);
+    delete[] bodies;
+
     EDGE* one = nullptr;
     ASSERT_TRUE(api_curve_line(SPAposition(0, 0, 0), SPAposition(0, 0, 2), one).ok());
     ENTITY_LIST l;

@@ -317,6 +317,24 @@ TEST_F(Sweep, SkinsBetweenSquaresAreFrustums) {
     api_del_entity(one[0]);
 }
 
+// Skinning along a bent path follows the path: two equal circles at its ends give the mitred
+// pipe's volume, where a plain loft between them would cut the corner.
+TEST_F(Sweep, SkinsAlongAPathFollowIt) {
+    const SPAposition bent[3] = {SPAposition(0, 0, 0), SPAposition(0, 0, 10),
+                                 SPAposition(10, 0, 10)};
+    BODY* path = nullptr;
+    ASSERT_TRUE(api_make_wire(nullptr, 3, bent, path).ok());
+    BODY* sections[2] = {circle(SPAposition(0, 0, 0), 0.5),
+                         circle(SPAposition(10, 0, 10), 0.5, SPAunit_vector(1, 0, 0))};
+    BODY* body = nullptr;
+    ASSERT_TRUE(api_skin_wires(2, sections, path, body).ok());
+    EXPECT_NEAR(volume(body), kPi * 0.25 * 20, 1e-3);
+    api_del_entity(body);
+    api_del_entity(sections[0]);
+    api_del_entity(sections[1]);
+    api_del_entity(path);
+}
+
 // Covering a wire with a given face's surface puts the new face on that surface.
 TEST_F(Sweep, CoveringOnAGivenSurface) {
     BODY* sections[2] = {rectangle(-1, -1, 1, 1, 0), rectangle(-1, -1, 1, 1, 3)};
