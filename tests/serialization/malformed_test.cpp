@@ -50,8 +50,25 @@ class LinkChild : public Padding, public Link {
 // Derived from an archived class but not archived itself.
 class LinkStranger : public Link {};
 
+// Two links, possibly the same one.
+class LinkPair {
+  public:
+    LinkPair() = default;
+    LinkPair(const LinkPair&) = delete;
+    LinkPair& operator=(const LinkPair&) = delete;
+    virtual ~LinkPair() {
+        if (second != first) {
+            delete second;
+        }
+        delete first;
+    }
+    Link* first = nullptr;
+    Link* second = nullptr;
+};
+
 constexpr unsigned kLinkId = 100;
 constexpr unsigned kChildId = 101;
+constexpr unsigned kPairId = 102;
 
 }  // namespace archive_test
 
@@ -87,6 +104,19 @@ struct ArchiveFields<archive_test::LinkChild> {
     }
 };
 
+template <>
+struct ArchiveFields<archive_test::LinkPair> {
+    using Base = void;
+    static void Write(DataOutput* output, const archive_test::LinkPair& pair) {
+        WriteObjectPtr(output, pair.first);
+        WriteObjectPtr(output, pair.second);
+    }
+    static void Read(DataInput* input, archive_test::LinkPair& pair, unsigned) {
+        ReadObjectPtr(input, pair.first);
+        ReadObjectPtr(input, pair.second);
+    }
+};
+
 }  // namespace QU_SERIALIZE
 
 namespace {
@@ -104,6 +134,8 @@ class MalformedBlob : public ::testing::Test {
         InsertLoadSerializer<Link>(shared, kLinkId, 0);
         InsertSaveSerializer<LinkChild>(kChildId, 0);
         InsertLoadSerializer<LinkChild>(shared, kChildId, 0);
+        InsertSaveSerializer<LinkPair>(kPairId, 0);
+        InsertLoadSerializer<LinkPair>(shared, kPairId, 0);
     }
 
     template <class T>
@@ -260,6 +292,27 @@ TEST_F(MalformedBlob, ClassVersionsStandOncePerClassPerBlob) {
                                    {0x00},          // child's next: null
                                    {0, 0, 0, 0}});  // child's tag
     EXPECT_EQ(blob, expected) << Hex(blob);
+}
+
+// No sharing and no back references: an object reachable twice is written twice (the second
+// time without its class version) and read back as two objects.
+TEST_F(MalformedBlob, ObjectReachableTwiceIsWrittenTwice) {
+    LinkPair pair;
+    pair.first = new Link();
+    pair.first->value = 1.0;
+    pair.second = pair.first;
+    const Bytes blob = Save(&pair);
+    const Bytes link = Concat({kOne, {0x00, 0x00}});  // value, no extras, no next
+    EXPECT_EQ(blob, Concat({{0x76, 0x01, 0x66, 0x00, 0x64, 0x00}, link, {0x64}, link}))
+        << Hex(blob);
+    LinkPair* back = nullptr;
+    EXPECT_FALSE(Load(blob, back));
+    std::unique_ptr<LinkPair> owned(back);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->first, nullptr);
+    ASSERT_NE(back->second, nullptr);
+    EXPECT_NE(back->first, back->second);
+    EXPECT_EQ(back->second->value, 1.0);
 }
 
 TEST_F(MalformedBlob, DerivedRootsLoadThroughTheirBaseAndNotTheOtherWay) {
