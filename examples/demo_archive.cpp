@@ -9,6 +9,7 @@
 #include "serialization/library/ArchiveReadError.h"
 
 using namespace KAVO::GeometryPrimitiveResource;
+using namespace KAVO::GeometryModelResource;
 
 namespace {
 
@@ -59,4 +60,27 @@ void DemoArchive() {
     std::printf("  a unit vector carries its own class version and its vector part's:\n");
     PrintBytes(data, length);
     std::free(data);
+
+    // A model is written as its own class, whatever pointer type it is saved through.
+    CKAVOGeometrySetModel set("Storey 1");
+    set.AddGeometryModel(new CKAVOPointSolidModel("Survey point"));
+    auto* cut = new CKAVOBooleanResult("Opening");
+    cut->SetBooleanOperator(KAVO_BOOLEAN_DIFFERENCE);
+    cut->SetFirstBoolOperand(new CKAVOCsgSolidModel("Wall"));
+    set.AddGeometryModel(cut);
+    CKAVOGeometryModel::savedata(&set, data, length);
+    CKAVOGeometryModel* copy = nullptr;
+    CKAVOGeometryModel::loaddata(copy, data, length);
+    std::free(data);
+    const auto* copied = dynamic_cast<const CKAVOGeometrySetModel*>(copy);
+    if (copied != nullptr) {
+        std::printf("  a set of %zu models in %u bytes came back as \"%s\" with",
+                    copied->GetGeometryModel().size(), length,
+                    copied->GetGeometryModelID().c_str());
+        for (const CKAVOGeometryModel* member : copied->GetGeometryModel()) {
+            std::printf(" \"%s\"", member->GetGeometryModelID().c_str());
+        }
+        std::printf("\n");
+    }
+    delete copy;
 }
