@@ -66,14 +66,12 @@ double integrate(const std::function<double(double)>& f, double a, double b, dou
     std::priority_queue<Piece> pieces;
     // Start from a few pieces so that narrow features of periodic integrands are seen.
     constexpr int kStart = 8;
-    double value = 0.0;
     double abs_value = 0.0;
     double error = 0.0;
     for (int i = 0; i < kStart; ++i) {
         const double lo = a + (b - a) * i / kStart;
         const double hi = i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart;
         const Piece p = Kronrod(f, lo, hi);
-        value += p.value;
         abs_value += p.abs_value;
         error += p.error;
         pieces.push(p);
@@ -88,7 +86,6 @@ double integrate(const std::function<double(double)>& f, double a, double b, dou
         pieces.pop();
         const Piece left = Kronrod(f, worst.a, mid);
         const Piece right = Kronrod(f, mid, worst.b);
-        value += left.value + right.value - worst.value;
         abs_value += left.abs_value + right.abs_value - worst.abs_value;
         error += left.error + right.error - worst.error;
         pieces.push(left);
