@@ -20,6 +20,8 @@
 #include "kernel/SPAposition.h"
 #include "kernel/SPAtransf.h"
 #include "kernel/acis_object.h"
+#include "kernel/ellipse.h"
+#include "kernel/straight.h"
 
 class entity_impl;
 struct entity_access;
@@ -153,17 +155,57 @@ class KAVO_API COEDGE : public ENTITY {
     COEDGE() = default;
 };
 
+// The curve of an edge, as the edge runs: its parameter grows from the edge's start to its end.
+// A straight's direction points from start to end; an ellipse's normal is the axis about which
+// the edge runs counter-clockwise (a circle is an ellipse of ratio 1).
+class KAVO_API CURVE : public ACIS_OBJECT {
+  public:
+    enum { other_type = 0, straight_type = 1, ellipse_type = 2 };
+    int type() const { return m_type; }
+    // Meaningful for straight_type only: the point at parameter t is root + t * direction.
+    const straight& straight_equation() const { return m_straight; }
+    // Meaningful for ellipse_type only (parameter offset 0).
+    const ellipse& ellipse_equation() const { return m_ellipse; }
+
+  private:
+    friend class EDGE;
+    int m_type = other_type;
+    straight m_straight;
+    ellipse m_ellipse;
+};
+
+// Geometric queries of an edge follow the edge's own sense and answer in the body's own
+// (untransformed) coordinates; they never throw. An edge without geometry has null geometry(),
+// its vertex points as start and end, parameters 0 and length 0.
 class KAVO_API EDGE : public ENTITY {
   public:
+    ~EDGE() override;
     const char* type_name() const override { return "EDGE"; }
     VERTEX* start() const;
     VERTEX* end() const;
     // The first coedge using it; null for a free edge.
     COEDGE* coedge() const;
 
+    // The curve (the same object on every call, brought up to date), or null.
+    CURVE* geometry() const;
+    SPAposition start_pos() const;
+    SPAposition end_pos() const;
+    // start_param() < end_param() for an edge with geometry.
+    double start_param() const;
+    double end_param() const;
+    SPAposition eval_position(double t) const;
+    // First derivative with respect to the parameter at the start.
+    SPAvector start_deriv() const;
+    double length() const;
+    // The point at the middle parameter.
+    SPAposition mid_pos() const;
+    // Parameter of the edge point nearest p.
+    double param(const SPAposition& p) const;
+
   private:
     friend struct entity_access;
-    EDGE() = default;
+    EDGE();
+    mutable std::unique_ptr<CURVE> m_curve;
 };
 
 // The point of a vertex.
@@ -213,5 +255,8 @@ KAVO_API logical is_EDGE(const ENTITY* e);
 KAVO_API logical is_VERTEX(const ENTITY* e);
 KAVO_API logical is_WIRE(const ENTITY* e);
 KAVO_API logical is_TRANSFORM(const ENTITY* e);
+// An edge on a straight line, or on an ellipse (circles included).
+KAVO_API logical is_linear_edge(const ENTITY* e);
+KAVO_API logical is_elliptical_edge(const ENTITY* e);
 
 #endif
