@@ -94,7 +94,10 @@ class KAVO_API skin_options : public ACIS_OBJECT {
 
 // A body skinned through the section wires (wire bodies, in order), or along the path (a wire
 // body) through them. The sections are used, not changed or deleted. Fewer than two sections,
-// null or non-wire entries give KERNEL_BAD_ARGUMENT.
+// null or non-wire entries give KERNEL_BAD_ARGUMENT. A skin the engine cannot build as a sound
+// body (a solid that does not close or encloses nothing) gives KERNEL_OPERATION_FAILED; along a
+// path that includes sections it cannot carry along the path: the call never falls back to a
+// loft that ignores the path.
 KAVO_API outcome api_skin_wires(int num_wires, BODY* wires[], BODY*& body,
                                 skin_options* opts = nullptr);
 KAVO_API outcome api_skin_wires(int num_wires, BODY* wires[], BODY* path, BODY*& body,

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
@@ -185,6 +186,20 @@ double volume(const TopoDS_Shape& s) {
     return props.Mass();
 }
 
+// Whether the engine's skin is a body at all: valid, and a solid that encloses volume where one
+// was asked for (the engine can return shells that do not close, or flat solids).
+bool sound_skin(const TopoDS_Shape& s, bool solid) {
+    if (s.IsNull() || !BRepCheck_Analyzer(s).IsValid()) {
+        return false;
+    }
+    if (!solid || s.ShapeType() != TopAbs_SOLID) {
+        return !solid;
+    }
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(s, props, Standard_True);
+    return props.Mass() > 0.0;
+}
+
 // A face (holes included) along the spine. Corners of the spine are mitred: every wire goes
 // through a pipe shell, and the holes' pipes are cut from the outer one.
 TopoDS_Shape pipe_of_face(const TopoDS_Wire& spine, const TopoDS_Face& face) {
@@ -253,7 +268,8 @@ TopoDS_Shape loft(const std::vector<TopoDS_Wire>& sections, const skin_options& 
     if (!thru.IsDone()) {
         return TopoDS_Shape();
     }
-    return outward(thru.Shape());
+    const TopoDS_Shape s = outward(thru.Shape());
+    return sound_skin(s, opts.get_solid() && all_closed) ? s : TopoDS_Shape();
 }
 
 TopoDS_Shape skin_along(const TopoDS_Wire& spine, const std::vector<TopoDS_Wire>& sections,
@@ -275,10 +291,7 @@ TopoDS_Shape skin_along(const TopoDS_Wire& spine, const std::vector<TopoDS_Wire>
         return TopoDS_Shape();
     }
     const TopoDS_Shape s = solid ? outward(pipe.Shape()) : pipe.Shape();
-    if (solid && volume(s) <= 0.0) {
-        return TopoDS_Shape();
-    }
-    return s;
+    return sound_skin(s, solid) ? s : TopoDS_Shape();
 }
 
 outcome skin(int n, BODY* const wires[], BODY* path, BODY*& body, skin_options* opts) {
@@ -296,14 +309,9 @@ outcome skin(int n, BODY* const wires[], BODY* path, BODY*& body, skin_options* 
             if (!path_wire(path, spine)) {
                 return outcome(KERNEL_BAD_ARGUMENT);
             }
-            try {
-                result = skin_along(spine, sections, o);
-            } catch (const Standard_Failure&) {
-                result.Nullify();
-            }
-        }
-        if (result.IsNull()) {
-            // Without a path, or when the sections do not sit along it: a plain loft.
+            // No plain loft instead: it would ignore the path and cut its bends.
+            result = skin_along(spine, sections, o);
+        } else {
             result = loft(sections, o);
         }
         if (result.IsNull()) {

@@ -371,3 +371,52 @@ TEST_F(Sweep, CoveringOnAGivenSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+// Skins the engine cannot build soundly are errors, never a loft that ignores the path or a
+// solid that does not close; the sections stay as they were.
+TEST_F(Sweep, UnsoundSkinsAreErrors) {
+    struct unsound_case {
+        const char* name;
+        BODY* (*first)();
+        BODY* (*second)();
+        bool bent_path;
+    } cases[] = {
+        {"square to circle round a bend", [] { return rectangle(-1, -1, 1, 1, 0); },
+         [] { return circle(SPAposition(10, 0, 10), 0.5, SPAunit_vector(1, 0, 0)); }, true},
+        {"square to small square round a bend", [] { return rectangle(-3, -3, 3, 3, 0); },
+         [] {
+             return polygon({SPAposition(10, -0.1, 9.9), SPAposition(10, 0.1, 9.9),
+                             SPAposition(10, 0.1, 10.1), SPAposition(10, -0.1, 10.1)});
+         },
+         true},
+        {"side by side in one plane", [] { return rectangle(-1, -1, 1, 1, 0); },
+         [] { return rectangle(4, -1, 6, 1, 0); }, false},
+    };
+    for (const unsound_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BODY* sections[2] = {c.first(), c.second()};
+        const double length = kernel_length(sections[1]);
+        BODY* path = nullptr;
+        if (c.bent_path) {
+            const SPAposition bent[3] = {SPAposition(0, 0, 0), SPAposition(0, 0, 10),
+                                         SPAposition(10, 0, 10)};
+            ASSERT_TRUE(api_make_wire(nullptr, 3, bent, path).ok());
+        }
+        skin_options opts;
+        opts.set_defaults(0, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, SPAresfit);
+        BODY* body = nullptr;
+        const outcome r = path ? api_skin_wires(2, sections, path, body, &opts)
+                               : api_skin_wires(2, sections, body, &opts);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(body, nullptr);
+        EXPECT_NEAR(kernel_length(sections[1]), length, 1e-12);
+        api_del_entity(body);
+        api_del_entity(sections[0]);
+        api_del_entity(sections[1]);
+        api_del_entity(path);
+    }
+}
+
+}  // namespace
