@@ -1,5 +1,6 @@
 // Construction of free edges, wire bodies, free faces and bodies of faces.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -227,6 +228,59 @@ TopoDS_Edge span_edge(const gp_Pnt& p, const gp_Pnt& q, const gp_Dir& n, double 
     return BRepBuilderAPI_MakeEdge(arc.Value()).Edge();
 }
 
+// The tolerance a vertex needs to meet the wire's vertices that lie within the kernel's point
+// tolerance of it but beyond what the vertex tolerances bridge; 0 when none.
+double bridge_tol(const TopoDS_Vertex& v, const std::vector<TopoDS_Vertex>& wire_vertices) {
+    double need = 0.0;
+    if (v.IsNull()) {
+        return need;
+    }
+    const gp_Pnt p = BRep_Tool::Pnt(v);
+    for (const TopoDS_Vertex& w : wire_vertices) {
+        const double d = p.Distance(BRep_Tool::Pnt(w));
+        if (d <= kernel_point_tol() && d >= BRep_Tool::Tolerance(v) + BRep_Tool::Tolerance(w)) {
+            need = std::max(need, d * 1.01);
+        }
+    }
+    return need;
+}
+
+// The edge, or a copy of it (the caller's edge stays as it is) whose ends reach the wire's
+// vertices they lie on within the kernel's point tolerance.
+TopoDS_Edge bridged(const TopoDS_Edge& e, const std::vector<TopoDS_Vertex>& wire_vertices) {
+    TopoDS_Vertex v1;
+    TopoDS_Vertex v2;
+    TopExp::Vertices(e, v1, v2);
+    const double need1 = bridge_tol(v1, wire_vertices);
+    const double need2 = bridge_tol(v2, wire_vertices);
+    if (need1 <= 0.0 && need2 <= 0.0) {
+        return e;
+    }
+    const TopoDS_Edge copy = TopoDS::Edge(BRepBuilderAPI_Copy(e).Shape());
+    TopExp::Vertices(copy, v1, v2);
+    if (need1 > 0.0) {
+        BRep_Builder().UpdateVertex(v1, need1);
+    }
+    if (need2 > 0.0) {
+        BRep_Builder().UpdateVertex(v2, need2);
+    }
+    return copy;
+}
+
+// Adds the edge to the wire, bridging gaps within the kernel's point tolerance; false when it
+// does not join.
+bool add_bridged(BRepBuilderAPI_MakeWire& mk, const TopoDS_Edge& e,
+                 std::vector<TopoDS_Vertex>& vertices) {
+    mk.Add(bridged(e, vertices));
+    if (!mk.IsDone()) {
+        return false;
+    }
+    for (TopExp_Explorer ex(mk.Edge(), TopAbs_VERTEX); ex.More(); ex.Next()) {
+        vertices.push_back(TopoDS::Vertex(ex.Current()));
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -240,9 +294,9 @@ bool join_edges(const std::vector<EDGE*>& edges, TopoDS_Wire& wire,
                 std::vector<TopoDS_Edge>& used) {
     BRepBuilderAPI_MakeWire mk;
     used.clear();
+    std::vector<TopoDS_Vertex> vertices;
     for (EDGE* e : edges) {
-        mk.Add(TopoDS::Edge(shape_of(e)));
-        if (!mk.IsDone()) {
+        if (!add_bridged(mk, TopoDS::Edge(shape_of(e)), vertices)) {
             return false;
         }
         used.push_back(mk.Edge());
@@ -588,9 +642,11 @@ outcome api_make_kwire(BODY* owner, const SPAunit_vector& normal, int num_pts,
         const gp_Dir n = normal_or_z(&normal);
         const bool closes = num_pts > 2 && (pts[num_pts - 1] - pts[0]).len() <= tol;
         BRepBuilderAPI_MakeWire mk;
+        std::vector<TopoDS_Vertex> vertices;
         int spans = 0;
+        // A skipped span's successor starts where the wire got to, so the wire stays joined.
+        SPAposition p = pts[0];
         for (int i = 0; i + 1 < num_pts; ++i) {
-            const SPAposition& p = pts[i];
             const SPAposition& q = (closes && i + 2 == num_pts) ? pts[0] : pts[i + 1];
             if ((q - p).len() <= tol) {
                 continue;
@@ -599,10 +655,10 @@ outcome api_make_kwire(BODY* owner, const SPAunit_vector& normal, int num_pts,
             if (!std::isfinite(b)) {
                 return outcome(KERNEL_BAD_ARGUMENT);
             }
-            mk.Add(span_edge(to_gp(p), to_gp(q), n, b));
-            if (!mk.IsDone()) {
+            if (!add_bridged(mk, span_edge(to_gp(p), to_gp(q), n, b), vertices)) {
                 return outcome(KERNEL_OPERATION_FAILED);
             }
+            p = q;
             ++spans;
         }
         if (spans == 0) {

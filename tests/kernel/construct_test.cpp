@@ -444,3 +444,76 @@ TEST_F(Construct, NonFiniteInputGivesErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ends within SPAresabs are one point: chains close across such gaps, and a kwire point that
+// nearly repeats its predecessor is skipped without breaking the wire. Each wire covers to a
+// face of its exact area.
+TEST_F(Construct, GapsWithinThePointToleranceJoin) {
+    const double g = 0.5 * SPAresabs;
+    struct gap_case {
+        const char* name;
+        BODY* (*wire)(double g);
+        double area;
+    } cases[] = {
+        {"edge chain closing within the tolerance",
+         [](double gap) {
+             EDGE* e[3] = {};
+             api_curve_line(SPAposition(0, 0, 0), SPAposition(1, 0, 0), e[0]);
+             api_curve_line(SPAposition(1, 0, 0), SPAposition(1, 1, 0), e[1]);
+             api_curve_line(SPAposition(1, 1, 0), SPAposition(gap, 0, 0), e[2]);
+             int n = 0;
+             BODY** bodies = nullptr;
+             EXPECT_TRUE(api_make_ewires(3, e, n, bodies).ok());
+             EXPECT_EQ(n, 1);
+             BODY* w = n == 1 ? bodies[0] : nullptr;
+             delete[] bodies;
+             return w;
+         },
+         0.5},
+        {"ordered edges meeting within the tolerance",
+         [](double gap) {
+             EDGE* e[3] = {};
+             api_curve_line(SPAposition(0, 0, 0), SPAposition(1, 0, 0), e[0]);
+             api_curve_line(SPAposition(1, gap, 0), SPAposition(1, 1, 0), e[1]);
+             api_curve_line(SPAposition(1, 1, 0), SPAposition(0, 0, 0), e[2]);
+             BODY* w = nullptr;
+             EXPECT_TRUE(api_make_ewire(3, e, w).ok());
+             return w;
+         },
+         0.5},
+        {"kwire with a point repeated within the tolerance",
+         [](double gap) {
+             const SPAposition p[6] = {SPAposition(0, 0, 0),   SPAposition(1, 0, 0),
+                                       SPAposition(1, gap, 0), SPAposition(1, 1, 0),
+                                       SPAposition(0, 1, 0),   SPAposition(0, 0, 0)};
+             BODY* w = nullptr;
+             EXPECT_TRUE(api_make_kwire(nullptr, SPAunit_vector(0, 0, 1), 6, p, nullptr, w).ok());
+             return w;
+         },
+         1.0},
+        {"closed kwire whose last point nearly repeats the first, then repeats it",
+         [](double gap) {
+             const SPAposition p[6] = {SPAposition(0, 0, 0),   SPAposition(1, 0, 0),
+                                       SPAposition(1, 1, 0),   SPAposition(0, 1, 0),
+                                       SPAposition(gap, 0, 0), SPAposition(0, 0, 0)};
+             const double b[6] = {0, 0, 0, 0, 0, 0};
+             BODY* w = nullptr;
+             EXPECT_TRUE(api_make_kwire(nullptr, SPAunit_vector(0, 0, 1), 6, p, b, w).ok());
+             return w;
+         },
+         1.0},
+    };
+    for (const gap_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BODY* w = c.wire(g);
+        ASSERT_NE(w, nullptr);
+        ENTITY_LIST faces;
+        EXPECT_TRUE(api_cover_wires(w, null_surface(), faces).ok());
+        EXPECT_NEAR(kernel_area(w), c.area, 1e-5);
+        api_del_entity(w);
+    }
+}
+
+}  // namespace
