@@ -55,11 +55,11 @@ KAVO_API outcome api_make_ewires(int num_edges, EDGE* edges[], int& n_bodies, BO
 KAVO_API outcome api_make_ewire(int num_edges, EDGE* edges[], BODY*& body);
 
 // A wire body through the points, in the plane of the normal. Span i runs from point i to point
-// i + 1: straight for a bulge of 0, otherwise a circular arc with bulge = tan(angle / 4), the
-// arc turning counter-clockwise about the normal for a positive bulge and clockwise for a
-// negative one. Bulges may be null (all straight). Spans shorter than SPAresabs are skipped; a
-// last point on the first closes the wire. owner must be null. Fewer than two distinct points
-// give KERNEL_BAD_ARGUMENT.
+// i + 1: straight for a bulge below SPAresabs in size, otherwise a circular arc with bulge =
+// tan(angle / 4), the arc turning counter-clockwise about the normal for a positive bulge and
+// clockwise for a negative one. Bulges may be null (all straight). Spans shorter than SPAresabs are
+// skipped; a last point on the first closes the wire. owner must be null. Fewer than two distinct
+// points give KERNEL_BAD_ARGUMENT.
 KAVO_API outcome api_make_kwire(BODY* owner, const SPAunit_vector& normal, int num_pts,
                                 const SPAposition* pts, const double* bulges, BODY*& body);
 // A wire body of straight edges through the points; a last point on the first closes it.
@@ -69,11 +69,12 @@ KAVO_API outcome api_make_wire(BODY* owner, int num_pts, const SPAposition* pts,
 // takes the edges. An empty list gives success with a null body.
 KAVO_API outcome create_wire_from_edge_list(ENTITY_LIST& edges, BODY*& body);
 
-// A free face on the torus about centre with the axis normal (normalised here; null reads as
-// +z), major and minor radius, over u (around the axis) from u0 to u1 and v (around the tube)
-// from v0 to v1, in radians. Radii at or below SPAresabs give KERNEL_BAD_ARGUMENT.
+// A free face on the torus about centre with the axis normal (any length, normalised here; null
+// or zero reads as +z), major and minor radius, over u (around the axis) from u0 to u1 and v
+// (around the tube) from v0 to v1, in radians. Radii at or below SPAresabs give
+// KERNEL_BAD_ARGUMENT.
 KAVO_API outcome api_face_torus(const SPAposition& centre, double major, double minor, double u0,
-                                double u1, double v0, double v1, const SPAunit_vector* normal,
+                                double u1, double v0, double v1, const SPAvector* normal,
                                 FACE*& face);
 
 // A body holding the free faces as one shell, as they are (not sewn); the body takes the faces.

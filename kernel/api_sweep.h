@@ -61,7 +61,8 @@ KAVO_API outcome api_sweep_with_options(ENTITY* profile, const SPAposition& root
                                         BODY*& new_body);
 KAVO_API outcome api_sweep_with_options(ENTITY* profile, ENTITY* path, sweep_options* opts,
                                         BODY*& new_body);
-// The same sweeps without the new-body output (for body profiles, changed in place).
+// The same sweeps without the new-body output, for body profiles (changed in place); a face
+// profile gives KERNEL_BAD_ARGUMENT.
 KAVO_API outcome api_sweep_with_options(ENTITY* profile, const SPAvector& vec, sweep_options* opts);
 KAVO_API outcome api_sweep_with_options(ENTITY* profile, ENTITY* path, sweep_options* opts);
 

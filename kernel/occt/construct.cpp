@@ -218,7 +218,8 @@ gp_Pnt bulge_mid(const gp_Pnt& p, const gp_Pnt& q, const gp_Dir& n, double bulge
 }
 
 TopoDS_Edge span_edge(const gp_Pnt& p, const gp_Pnt& q, const gp_Dir& n, double bulge) {
-    if (std::fabs(bulge) <= 1e-9) {
+    // Bulges below the point tolerance are straight spans, as the library reads them.
+    if (std::fabs(bulge) < std::max(static_cast<double>(SPAresabs), 1e-9)) {
         return BRepBuilderAPI_MakeEdge(p, q).Edge();
     }
     GC_MakeArcOfCircle arc(p, bulge_mid(p, q, n, bulge), q);
@@ -710,7 +711,7 @@ outcome api_make_wire(BODY* owner, int num_pts, const SPAposition* pts, BODY*& b
 // Faces
 
 outcome api_face_torus(const SPAposition& centre, double major, double minor, double u0, double u1,
-                       double v0, double v1, const SPAunit_vector* normal, FACE*& face) {
+                       double v0, double v1, const SPAvector* normal, FACE*& face) {
     return kernel_call([&]() {
         if (!finite(centre) || (normal && !finite(*normal)) || !std::isfinite(major) ||
             !std::isfinite(minor) || !std::isfinite(u0) || !std::isfinite(u1) ||

@@ -481,6 +481,10 @@ outcome api_sweep_with_options(ENTITY* profile, ENTITY* path, sweep_options* opt
 }
 
 outcome api_sweep_with_options(ENTITY* profile, const SPAvector& vec, sweep_options* opts) {
+    if (is_FACE(profile)) {
+        // The result of a face sweep is a new body, which this form cannot hand back.
+        return outcome(KERNEL_BAD_ARGUMENT);
+    }
     BODY* unused = nullptr;
     const outcome r = api_sweep_with_options(profile, vec, opts, unused);
     if (unused) {
@@ -490,6 +494,10 @@ outcome api_sweep_with_options(ENTITY* profile, const SPAvector& vec, sweep_opti
 }
 
 outcome api_sweep_with_options(ENTITY* profile, ENTITY* path, sweep_options* opts) {
+    if (is_FACE(profile)) {
+        // The result of a face sweep is a new body, which this form cannot hand back.
+        return outcome(KERNEL_BAD_ARGUMENT);
+    }
     BODY* unused = nullptr;
     const outcome r = api_sweep_with_options(profile, path, opts, unused);
     if (unused) {

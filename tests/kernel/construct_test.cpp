@@ -517,3 +517,49 @@ TEST_F(Construct, GapsWithinThePointToleranceJoin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bulge below SPAresabs in size is a straight span, as the library's polylines read it.
+TEST_F(Construct, BulgesBelowThePointToleranceAreStraight) {
+    struct bulge_case {
+        double bulge;
+        bool straight;
+    } cases[] = {
+        {0.5 * SPAresabs, true},
+        {-0.5 * SPAresabs, true},
+        {0.0, true},
+        {1e-3, false},
+    };
+    for (const bulge_case& c : cases) {
+        SCOPED_TRACE(c.bulge);
+        const SPAposition p[2] = {SPAposition(0, 0, 0), SPAposition(2, 0, 0)};
+        const double b[2] = {c.bulge, 0};
+        BODY* w = nullptr;
+        ASSERT_TRUE(api_make_kwire(nullptr, SPAunit_vector(0, 0, 1), 2, p, b, w).ok());
+        ENTITY_LIST edges;
+        api_get_edges(w, edges);
+        ASSERT_EQ(edges.count(), 1);
+        EXPECT_EQ(is_linear_edge(edges[0]) != FALSE, c.straight);
+        api_del_entity(w);
+    }
+}
+
+// The torus axis may be given as any vector, as a curve's start derivative comes.
+TEST_F(Construct, TorusAxisIsAnyVector) {
+    const SPAvector t(0, 5, 0);
+    FACE* f = nullptr;
+    ASSERT_TRUE(api_face_torus(SPAposition(1, 2, 3), 3, 0.5, 0, 2 * kPi, 0, 2 * kPi, &t, f).ok());
+    ENTITY_LIST one;
+    one.add(f);
+    SPAposition lo;
+    SPAposition hi;
+    ASSERT_TRUE(api_get_entity_box(one, nullptr, lo, hi).ok());
+    EXPECT_NEAR(lo.y(), 1.5, 1e-6);
+    EXPECT_NEAR(hi.y(), 2.5, 1e-6);
+    EXPECT_NEAR(lo.x(), 1 - 3.5, 1e-6);
+    EXPECT_NEAR(hi.z(), 3 + 3.5, 1e-6);
+    api_del_entity(f);
+}
+
+}  // namespace

@@ -420,3 +420,29 @@ TEST_F(Sweep, UnsoundSkinsAreErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// A face profile sweeps into a new body, left alone; the forms without a new-body output refuse
+// it rather than drop the result.
+TEST_F(Sweep, FaceProfilesNeedTheNewBodyForm) {
+    BODY* sheet = cover(rectangle(0, 0, 1, 1));
+    ENTITY_LIST faces;
+    api_get_faces(sheet, faces);
+    ASSERT_EQ(faces.count(), 1);
+    const SPAposition seg[2] = {SPAposition(0, 0, 0), SPAposition(0, 0, 2)};
+    BODY* path = nullptr;
+    ASSERT_TRUE(api_make_wire(nullptr, 2, seg, path).ok());
+    EXPECT_FALSE(api_sweep_with_options(faces[0], SPAvector(0, 0, 2), nullptr).ok());
+    EXPECT_FALSE(api_sweep_with_options(faces[0], path, nullptr).ok());
+    BODY* made = nullptr;
+    ASSERT_TRUE(api_sweep_with_options(faces[0], SPAvector(0, 0, 2), nullptr, made).ok());
+    EXPECT_NEAR(volume(made), 2.0, 1e-9);
+    EXPECT_NEAR(kernel_area(sheet), 1.0, 1e-12);
+    EXPECT_NEAR(volume(sheet), 0.0, 1e-12);
+    api_del_entity(made);
+    api_del_entity(sheet);
+    api_del_entity(path);
+}
+
+}  // namespace
