@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "demo.h"
@@ -68,19 +69,45 @@ void DemoArchive() {
     cut->SetBooleanOperator(KAVO_BOOLEAN_DIFFERENCE);
     cut->SetFirstBoolOperand(new CKAVOCsgSolidModel("Wall"));
     set.AddGeometryModel(cut);
+    // A wall: a rectangle with an arched side, extruded 2.8 upwards from its placement.
+    auto* wall = new CKAVOExtrudedAreaSolidModel("Wall");
+    wall->SetAxis2Placement3D(new CKAVOAxis2Placement3D(
+        CKAVOPosition(0, 0, 0), CKAVOVector(0, 0, 1), CKAVOVector(1, 0, 0), CKAVOVector(),
+        CKAVOVector(), CKAVOVector()));
+    auto* outline = new CKAVOPolyline();
+    outline->AddPoint(0, 0, 0, 0.0);
+    outline->AddPoint(4, 0, 0, 0.5);
+    outline->AddPoint(4, 0.2, 0, 0.0);
+    outline->AddPoint(0, 0.2, 0, 0.0);
+    outline->SetClosedFlag(true);
+    wall->SetProfile(new CKAVOCurveBoundedPlane(
+        new CKAVOPlane(CKAVOPosition(0, 0, 0), CKAVOVector(0, 0, 1)), outline));
+    wall->SetExtrudedDirection(0, 0, 1);
+    wall->SetExtrudedHeight(2.8);
+    set.AddGeometryModel(wall);
+
     CKAVOGeometryModel::savedata(&set, data, length);
+    std::printf(
+        "  a set of %zu models (a point, a Boolean cut, an extruded wall) saved in %u bytes\n",
+        set.GetGeometryModel().size(), length);
     CKAVOGeometryModel* copy = nullptr;
     CKAVOGeometryModel::loaddata(copy, data, length);
-    std::free(data);
     const auto* copied = dynamic_cast<const CKAVOGeometrySetModel*>(copy);
     if (copied != nullptr) {
-        std::printf("  a set of %zu models in %u bytes came back as \"%s\" with",
-                    copied->GetGeometryModel().size(), length,
-                    copied->GetGeometryModelID().c_str());
+        std::printf("  it came back as \"%s\" with", copied->GetGeometryModelID().c_str());
         for (const CKAVOGeometryModel* member : copied->GetGeometryModel()) {
             std::printf(" \"%s\"", member->GetGeometryModelID().c_str());
         }
         std::printf("\n");
+        // Equal: the copy saves to the very same bytes, every field of every member included.
+        void* again = nullptr;
+        unsigned againLength = 0;
+        CKAVOGeometryModel::savedata(copy, again, againLength);
+        const bool equal = againLength == length && std::memcmp(again, data, length) == 0;
+        std::printf("  the loaded set saved again gives %u bytes, %s the first blob\n", againLength,
+                    equal ? "identical to" : "DIFFERENT from");
+        std::free(again);
     }
+    std::free(data);
     delete copy;
 }
