@@ -269,16 +269,24 @@ TopoDS_Edge bridged(const TopoDS_Edge& e, const std::vector<TopoDS_Vertex>& wire
 }
 
 // Adds the edge to the wire, bridging gaps within the kernel's point tolerance; false when it
-// does not join.
+// does not join. Edges come in walking order, so an edge meets the last one or closes on the
+// first: vertices keeps the first edge's vertices, then the last edge's.
 bool add_bridged(BRepBuilderAPI_MakeWire& mk, const TopoDS_Edge& e,
                  std::vector<TopoDS_Vertex>& vertices) {
     mk.Add(bridged(e, vertices));
     if (!mk.IsDone()) {
         return false;
     }
+    std::vector<TopoDS_Vertex> ends;
     for (TopExp_Explorer ex(mk.Edge(), TopAbs_VERTEX); ex.More(); ex.Next()) {
-        vertices.push_back(TopoDS::Vertex(ex.Current()));
+        ends.push_back(TopoDS::Vertex(ex.Current()));
     }
+    if (vertices.empty()) {
+        vertices = ends;
+    } else {
+        vertices.resize(std::min<std::size_t>(vertices.size(), 2));
+    }
+    vertices.insert(vertices.end(), ends.begin(), ends.end());
     return true;
 }
 
