@@ -143,9 +143,10 @@ class KAVO_API tolerant_stitch_options : public ACIS_OBJECT {
 
 // Stitches the faces of the sheet bodies and free faces of the list along edges that lie within
 // the stitch tolerance. One new body per connected piece, appended to output_bodies and to
-// new_bodies; a piece that closes becomes a solid. The listed bodies and faces are consumed
-// (deleted). An empty list, or entries owned by a body, give KERNEL_BAD_ARGUMENT and change
-// nothing.
+// new_bodies; a piece that closes becomes a solid. Solids come first, then the other pieces, each
+// group the pieces of more faces first (input order among equals). The listed bodies and faces
+// are consumed (deleted). An empty list, or entries owned by a body, give KERNEL_BAD_ARGUMENT and
+// change nothing.
 KAVO_API outcome api_stitch(const ENTITY_LIST& to_be_stitched, ENTITY_LIST& output_bodies,
                             ENTITY_LIST& new_bodies, tolerant_stitch_options* opts = nullptr);
 

@@ -718,6 +718,16 @@ outcome api_stitch(const ENTITY_LIST& to_be_stitched, ENTITY_LIST& output_bodies
             }
             results.push_back(r);
         }
+        // The main piece first: callers that keep one body keep the first.
+        std::stable_sort(results.begin(), results.end(),
+                         [](const TopoDS_Shape& a, const TopoDS_Shape& b) {
+                             const bool sa = a.ShapeType() == TopAbs_SOLID;
+                             const bool sb = b.ShapeType() == TopAbs_SOLID;
+                             if (sa != sb) {
+                                 return sa;
+                             }
+                             return faces_of(a).size() > faces_of(b).size();
+                         });
         for (const TopoDS_Shape& r : results) {
             BODY* b = make_body(r);
             output_bodies.add(b);

@@ -563,3 +563,30 @@ TEST_F(Construct, TorusAxisIsAnyVector) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stitched pieces come main piece first, whatever the input order: callers keep the first.
+TEST_F(Construct, StitchGivesTheMainPieceFirst) {
+    ENTITY_LIST in;
+    in.add(cover(rectangle(5, 5, 6, 6)));  // a stray sheet, listed first
+    in.add(cover(rectangle(5, 8, 6, 9)));
+    in.add(cover(rectangle(6, 8, 7, 9)));  // two sheets sharing an edge
+    for (BODY* b : cube_sheets(0.0)) {
+        in.add(b);
+    }
+    tolerant_stitch_options opts;
+    opts.set_max_stitch_tol(0.01);
+    ENTITY_LIST out;
+    ENTITY_LIST made;
+    ASSERT_TRUE(api_stitch(in, out, made, &opts).ok());
+    ASSERT_EQ(out.count(), 3);
+    EXPECT_EQ(count_faces(out[0]), 6);
+    EXPECT_NEAR(volume(static_cast<BODY*>(out[0])), 1.0, 1e-9);
+    EXPECT_EQ(count_faces(out[1]), 2);
+    EXPECT_EQ(count_faces(out[2]), 1);
+    EXPECT_EQ(made[0], out[0]);
+    api_del_entity_list(out);
+}
+
+}  // namespace
