@@ -11,7 +11,15 @@
 // Integers and doubles are little-endian in binary.
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
+#include <BRep_TVertex.hxx>
 #include <BinTools.hxx>
+#include <BinTools_ShapeSet.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
 
 #include <charconv>
 #include <cmath>
@@ -20,11 +28,33 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "kernel/api_save_restore.h"
 #include "kernel/occt/shape_bridge.h"
+#include "kernel/save_data_checksum.h"
+
+// A 64-bit checksum taken eight bytes at a time (the shapes are the bulk of a save, so a
+// byte-wise hash would cost more than the engine's own writing).
+std::uint64_t save_data_checksum(const std::string& bytes) {
+    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    std::uint64_t h = 0xcbf29ce484222325ull ^ bytes.size();
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    h = (h ^ tail) * kMul;
+    return h ^ (h >> 32);
+}
 
 namespace {
 
@@ -47,25 +77,6 @@ struct file_info_state {
 file_info_state& file_info() {
     static auto* const s = new file_info_state();
     return *s;
-}
-
-// A 64-bit checksum taken eight bytes at a time (the shapes are the bulk of a save, so a
-// byte-wise hash would cost more than the engine's own writing).
-std::uint64_t checksum(const std::string& bytes) {
-    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
-    std::uint64_t h = 0xcbf29ce484222325ull ^ bytes.size();
-    const char* p = bytes.data();
-    std::size_t n = bytes.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
-    }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
-    h = (h ^ tail) * kMul;
-    return h ^ (h >> 32);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,7 +198,7 @@ outcome encode_list(const ENTITY_LIST& list, bool text, std::vector<std::string>
         }
         std::string blob = shape_stream.str();
         enc.u64(blob.size());
-        enc.u64(checksum(blob));
+        enc.u64(save_data_checksum(blob));
         enc.bytes(std::move(blob));
     }
     enc.tag(kTrailer);
@@ -365,14 +376,196 @@ struct restored_body {
     SPAtransf transf;
 };
 
+// The engine's binary reader takes a sub-shape reference (orientation byte, shape index,
+// location index) as it finds it: an orientation outside its four values is kept, and every later
+// walk indexes the engine's orientation tables with it. Each reference is checked here as it is
+// read, against the shapes and locations read so far; the stream is consumed exactly as the
+// engine's own reader does.
+class checked_shape_set : public BinTools_ShapeSet {
+  public:
+    void ReadSubs(TopoDS_Shape& s, Standard_IStream& is, const Standard_Integer nb) override {
+        Standard_Character c = '\0';
+        is >> c;
+        if (c == '*') {
+            s = TopoDS_Shape();
+            return;
+        }
+        Standard_Integer index = 0;
+        Standard_Integer loc = 0;
+        BinTools::GetInteger(is, index);
+        BinTools::GetInteger(is, loc);
+        const long long k = static_cast<long long>(nb) - index + 1;
+        if (!is || c < TopAbs_FORWARD || c > TopAbs_EXTERNAL || k < 1 || k > NbShapes() ||
+            loc < 0 || loc > Locations().NbLocations()) {
+            throw Standard_Failure("bad sub-shape reference");
+        }
+        s = Shape(static_cast<Standard_Integer>(k));
+        s.Orientation(static_cast<TopAbs_Orientation>(c));
+        s.Location(Locations().Location(loc), Standard_False);
+    }
+};
+
+template <typename E>
+bool enum_in(const E& e, E lo, E hi) {
+    // Read as the underlying integer: a forged value need not be one of the enumerators.
+    std::underlying_type_t<E> v{};
+    std::memcpy(&v, &e, sizeof v);
+    return v >= static_cast<std::underlying_type_t<E>>(lo) &&
+           v <= static_cast<std::underlying_type_t<E>>(hi);
+}
+
+bool finite_tolerance(double t) {
+    return std::isfinite(t) && t >= 0.0;
+}
+
+bool valid_location(const TopLoc_Location& l) {
+    if (l.IsIdentity()) {
+        return true;
+    }
+    const gp_Trsf t = l.Transformation();
+    if (!std::isfinite(t.ScaleFactor()) || std::abs(t.ScaleFactor()) < 1e-300) {
+        return false;
+    }
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            if (!std::isfinite(t.Value(r, c))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The sub-shape kinds a shape of each kind may hold (a face holds wires and loose vertices, a
+// wire edges, ...), as bits of TopAbs_ShapeEnum.
+bool may_hold(TopAbs_ShapeEnum parent, TopAbs_ShapeEnum child) {
+    auto bit = [](TopAbs_ShapeEnum t) { return 1u << static_cast<unsigned>(t); };
+    static const unsigned kHolds[] = {
+        ~bit(TopAbs_SHAPE) & 0xffu,                                 // compound
+        bit(TopAbs_SOLID),                                          // compsolid
+        bit(TopAbs_SHELL) | bit(TopAbs_EDGE) | bit(TopAbs_VERTEX),  // solid
+        bit(TopAbs_FACE),                                           // shell
+        bit(TopAbs_WIRE) | bit(TopAbs_VERTEX),                      // face
+        bit(TopAbs_EDGE),                                           // wire
+        bit(TopAbs_VERTEX),                                         // edge
+        0u,                                                         // vertex
+    };
+    return (kHolds[parent] & bit(child)) != 0;
+}
+
+// The geometry a kind of shape must carry. Our saves never hold meshes or polygons, and the
+// engine does not check the node indices of forged ones, so any mesh refuses the shape.
+bool valid_own_data(const TopoDS_Shape& s) {
+    switch (s.ShapeType()) {
+        case TopAbs_VERTEX: {
+            const auto* tv = dynamic_cast<const BRep_TVertex*>(s.TShape().get());
+            if (!tv || !finite_tolerance(tv->Tolerance())) {
+                return false;
+            }
+            const gp_Pnt& p = tv->Pnt();
+            return std::isfinite(p.X()) && std::isfinite(p.Y()) && std::isfinite(p.Z());
+        }
+        case TopAbs_EDGE: {
+            const auto* te = dynamic_cast<const BRep_TEdge*>(s.TShape().get());
+            if (!te || !finite_tolerance(te->Tolerance())) {
+                return false;
+            }
+            for (const Handle(BRep_CurveRepresentation) & rep : te->Curves()) {
+                if (rep.IsNull() || rep->IsPolygon3D() || rep->IsPolygonOnTriangulation() ||
+                    rep->IsPolygonOnSurface() || !valid_location(rep->Location())) {
+                    return false;
+                }
+                if ((rep->IsRegularity() || rep->IsCurveOnClosedSurface()) &&
+                    !enum_in(rep->Continuity(), GeomAbs_C0, GeomAbs_CN)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        case TopAbs_FACE: {
+            const auto* tf = dynamic_cast<const BRep_TFace*>(s.TShape().get());
+            return tf && !tf->Surface().IsNull() && finite_tolerance(tf->Tolerance()) &&
+                   tf->NbTriangulations() == 0 && valid_location(tf->Location());
+        }
+        default:
+            return true;
+    }
+}
+
+// Deep enough for any body (compound, solid, shell, face, wire, edge, vertex, with some nesting
+// of compounds); the expanded count bounds the work of every later walk over shared sub-shapes.
+constexpr int kMaxDepth = 64;
+constexpr std::uint64_t kMaxExpanded = std::uint64_t(1) << 26;
+
+class shape_checker {
+  public:
+    // The number of shapes a walk that revisits shared sub-shapes would meet, or 0 when the
+    // shape is not sound.
+    std::uint64_t expanded(const TopoDS_Shape& s, int depth) {
+        if (s.IsNull() || depth > kMaxDepth ||
+            !enum_in(s.ShapeType(), TopAbs_COMPOUND, TopAbs_VERTEX) ||
+            !enum_in(s.Orientation(), TopAbs_FORWARD, TopAbs_EXTERNAL) ||
+            !valid_location(s.Location())) {
+            return 0;
+        }
+        const TopoDS_TShape* key = s.TShape().get();
+        const auto seen = m_seen.find(key);
+        if (seen != m_seen.end()) {
+            return seen->second;
+        }
+        m_seen[key] = 0;  // a cycle back to this shape finds it unsound
+        if (!valid_own_data(s)) {
+            return 0;
+        }
+        std::uint64_t total = 1;
+        for (TopoDS_Iterator it(s, Standard_False, Standard_False); it.More(); it.Next()) {
+            const TopoDS_Shape& child = it.Value();
+            if (child.IsNull() || !enum_in(child.ShapeType(), TopAbs_COMPOUND, TopAbs_VERTEX) ||
+                !may_hold(s.ShapeType(), child.ShapeType())) {
+                return 0;
+            }
+            const std::uint64_t n = expanded(child, depth + 1);
+            if (n == 0) {
+                return 0;
+            }
+            total += n;
+            if (total > kMaxExpanded) {
+                return 0;
+            }
+        }
+        m_seen[key] = total;
+        return total;
+    }
+
+  private:
+    std::unordered_map<const TopoDS_TShape*, std::uint64_t> m_seen;
+};
+
+bool sound_shape(const TopoDS_Shape& s) {
+    shape_checker checker;
+    return checker.expanded(s, 0) != 0;
+}
+
+// The shape of a block, or a null shape when the engine cannot read it or what it read is not
+// sound enough to hand out.
 TopoDS_Shape read_shape(const std::string& blob, bool text) {
     TopoDS_Shape shape;
     std::istringstream in(blob, std::ios::in | std::ios::binary);
-    if (text) {
-        BRep_Builder builder;
-        BRepTools::Read(shape, in, builder);
-    } else {
-        BinTools::Read(shape, in);
+    try {
+        if (text) {
+            BRep_Builder builder;
+            BRepTools::Read(shape, in, builder);
+        } else {
+            checked_shape_set set;
+            set.SetWithTriangles(Standard_True);
+            set.Read(in);
+            set.ReadSubs(shape, in, set.NbShapes());
+        }
+    } catch (const Standard_Failure&) {
+        return TopoDS_Shape();
+    }
+    if (shape.IsNull() || !sound_shape(shape)) {
+        return TopoDS_Shape();
     }
     return shape;
 }
@@ -405,7 +598,8 @@ outcome decode_list(byte_source& src, bool text, ENTITY_LIST& list) {
         std::uint64_t sum = 0;
         std::string blob;
         if (!dec.u64(length, kMaxShapeBytes) || !dec.u64(sum, ~std::uint64_t(0)) ||
-            !dec.bytes(blob, kMaxShapeBytes) || blob.size() != length || checksum(blob) != sum) {
+            !dec.bytes(blob, kMaxShapeBytes) || blob.size() != length ||
+            save_data_checksum(blob) != sum) {
             return outcome(KERNEL_BAD_DATA);
         }
         rb.shape = read_shape(blob, text);
