@@ -42,6 +42,9 @@ class KAVO_API CKAVOAxis1Placement {
     void serialize_in(CKAVOAxis1Placement& obj, QU_SERIALIZE::DataInput* in);
 
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOAxis1Placement>;
+
     CKAVOPosition m_location;
     CKAVOVector m_axis;
 };

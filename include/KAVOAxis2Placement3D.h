@@ -52,6 +52,9 @@ class KAVO_API CKAVOAxis2Placement3D {
     void serialize_in(CKAVOAxis2Placement3D& obj, QU_SERIALIZE::DataInput* in);
 
   private:
+    // The archive reader stores the members it reads straight into them.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOAxis2Placement3D>;
+
     CKAVOPosition m_location;
     CKAVOVector m_axis;
     CKAVOVector m_ref;

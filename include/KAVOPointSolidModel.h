@@ -39,6 +39,9 @@ class KAVO_API CKAVOPointSolidModel : public CKAVOGeometryModel {
     void serialize_in(CKAVOPointSolidModel& obj, QU_SERIALIZE::DataInput* in);
 
   private:
+    // The archive reader stores the point it reads straight into it.
+    friend struct QU_SERIALIZE::ArchiveFields<CKAVOPointSolidModel>;
+
     GeometryPrimitiveResource::CKAVOPosition m_value;
 };
 

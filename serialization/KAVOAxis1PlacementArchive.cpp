@@ -7,8 +7,6 @@
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOAxis1Placement;
-using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
 struct ArchiveFields<CKAVOAxis1Placement> {
@@ -20,13 +18,10 @@ struct ArchiveFields<CKAVOAxis1Placement> {
         a.GetAxisDirection().serialize_out(a.GetAxisDirection(), output);
     }
 
+    // Straight into the members, so a read cut short keeps what it read.
     static void Read(DataInput* input, CKAVOAxis1Placement& a, unsigned) {
-        CKAVOPosition location = a.GetLocationPoint();
-        location.serialize_in(location, input);
-        a.SetLocationPoint(location);
-        CKAVOVector axis = a.GetAxisDirection();
-        axis.serialize_in(axis, input);
-        a.SetAxisDirection(axis);
+        a.m_location.serialize_in(a.m_location, input);
+        a.m_axis.serialize_in(a.m_axis, input);
     }
 };
 

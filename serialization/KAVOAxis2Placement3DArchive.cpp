@@ -7,8 +7,6 @@
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOAxis2Placement3D;
-using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
 struct ArchiveFields<CKAVOAxis2Placement3D> {
@@ -21,16 +19,11 @@ struct ArchiveFields<CKAVOAxis2Placement3D> {
         a.GetRefDirection().serialize_out(a.GetRefDirection(), output);
     }
 
+    // Straight into the members, so a read cut short keeps what it read.
     static void Read(DataInput* input, CKAVOAxis2Placement3D& a, unsigned) {
-        CKAVOPosition location = a.GetLocalPlacement();
-        location.serialize_in(location, input);
-        a.SetLocalPlacement(location);
-        CKAVOVector axis = a.GetAxisDirection();
-        axis.serialize_in(axis, input);
-        a.SetAxisDirection(axis);
-        CKAVOVector ref = a.GetRefDirection();
-        ref.serialize_in(ref, input);
-        a.SetRefDirection(ref);
+        a.m_location.serialize_in(a.m_location, input);
+        a.m_axis.serialize_in(a.m_axis, input);
+        a.m_ref.serialize_in(a.m_ref, input);
     }
 };
 

@@ -7,7 +7,6 @@ namespace QU_SERIALIZE {
 
 using KAVO::GeometryModelResource::CKAVOGeometryModel;
 using KAVO::GeometryModelResource::CKAVOPointSolidModel;
-namespace GeometryPrimitiveResource = KAVO::GeometryPrimitiveResource;
 
 template <>
 struct ArchiveFields<CKAVOPointSolidModel> {
@@ -21,9 +20,8 @@ struct ArchiveFields<CKAVOPointSolidModel> {
 
     static void Read(DataInput* input, CKAVOPointSolidModel& object, unsigned) {
         ReadObjectBody<CKAVOGeometryModel>(input, object);
-        GeometryPrimitiveResource::CKAVOPosition value = object.GetValue();
-        ReadObjectBody(input, value);
-        object.SetValue(value);
+        // Straight into the member, so a read cut short keeps what it read.
+        ReadObjectBody(input, object.m_value);
     }
 };
 

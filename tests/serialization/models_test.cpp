@@ -280,6 +280,20 @@ unsigned Depth(const CKAVOGeometryModel* model) {
     return n;
 }
 
+// The point of a point model is read in place: cut after its x, the model keeps that x.
+TEST(ArchiveModels, PointModelCutShortKeepsTheCoordinatesReadSoFar) {
+    CKAVOPointSolidModel point("P");
+    point.SetValue(4, 5, 6);
+    Bytes blob = Save(&point);
+    blob.resize(blob.size() - 12);  // into the y coordinate
+    bool raised = false;
+    const std::unique_ptr<CKAVOPointSolidModel> back = Load<CKAVOPointSolidModel>(blob, &raised);
+    EXPECT_TRUE(raised);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetGeometryModelID(), "P");
+    EXPECT_EQ(static_cast<const CKAVOPointSolidModel&>(*back).GetValue().GetX(), 4.0);
+}
+
 TEST(ArchiveModels, BooleanChainAtTheNestingLimitSavesAndLoads) {
     const std::unique_ptr<CKAVOBooleanResult> chain = Chain(kMaxArchiveNesting);
     ASSERT_EQ(Depth(chain.get()), kMaxArchiveNesting);

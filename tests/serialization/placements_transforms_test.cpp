@@ -184,4 +184,34 @@ TEST(ArchiveBoundingBox, TruncatedValueBlobsLeakNothing) {
     }
 }
 
+// A read that fails leaves the fields read so far in the object: the placements read their
+// members in place, so a point or vector cut short keeps the coordinates before the cut.
+TEST(ArchivePlacements, CutShortKeepsTheCoordinatesReadSoFar) {
+    CKAVOAxis2Placement3D two(CKAVOPosition(1, 2, 3), CKAVOVector(5, 6, 7), CKAVOVector(8, 9, 10),
+                              CKAVOVector(), CKAVOVector(), CKAVOVector());
+    Bytes blob = Save(&two);
+    // Marker, format, id, version; location (version and 24 bytes); axis version and its x.
+    blob.resize(4 + 25 + 1 + 8 + 3);
+    CKAVOAxis2Placement3D* twoBack = nullptr;
+    EXPECT_THROW(
+        CKAVOAxis2Placement3D::loaddata(twoBack, blob.data(), static_cast<unsigned>(blob.size())),
+        std::out_of_range);
+    const std::unique_ptr<CKAVOAxis2Placement3D> ownedTwo(twoBack);
+    ASSERT_NE(twoBack, nullptr);
+    EXPECT_EQ(twoBack->GetLocalPlacement().GetZ(), 3.0);
+    EXPECT_EQ(twoBack->GetAxisDirection().GetX(), 5.0);
+
+    CKAVOAxis1Placement one(CKAVOPosition(1, 2, 3), CKAVOVector(5, 6, 7));
+    blob = Save(&one);
+    blob.resize(4 + 1 + 8 + 8 + 2);  // the location's x and y
+    CKAVOAxis1Placement* oneBack = nullptr;
+    EXPECT_THROW(
+        CKAVOAxis1Placement::loaddata(oneBack, blob.data(), static_cast<unsigned>(blob.size())),
+        std::out_of_range);
+    const std::unique_ptr<CKAVOAxis1Placement> ownedOne(oneBack);
+    ASSERT_NE(oneBack, nullptr);
+    EXPECT_EQ(oneBack->GetLocationPoint().GetX(), 1.0);
+    EXPECT_EQ(oneBack->GetLocationPoint().GetY(), 2.0);
+}
+
 }  // namespace
