@@ -114,7 +114,9 @@ KAVO_API outcome api_skin_wires(int num_wires, const ENTITY_LIST& wires, BODY* p
 // null surface the face lies on the plane through the wire (a wire within
 // max(SPAresabs, SPAresfit) of a plane counts as planar; its tolerances grow to the deviation)
 // and the body keeps its transform; otherwise the face lies on the given surface (world
-// coordinates: a body transform is baked in first). The new faces are appended to new_faces.
+// coordinates: a body transform is baked in first), bounding the patch the wire encloses whichever
+// way it runs (a wire that bounds no valid face there gives KERNEL_OPERATION_FAILED). The new
+// faces are appended to new_faces.
 KAVO_API outcome api_cover_wires(BODY* wire_body, const surface& surf, ENTITY_LIST& new_faces);
 // One new sheet body with one planar face bounded by the wires of the list (wire bodies, used
 // and left as they are): the loop enclosing the largest area is the outer boundary, the others

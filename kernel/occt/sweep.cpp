@@ -350,6 +350,27 @@ bool loops_of(const ENTITY_LIST& list, std::vector<TopoDS_Wire>& loops) {
     return !loops.empty();
 }
 
+// The face on the surface bounded by the wire. The engine bounds the side the wire's sense
+// gives, which on a curved surface may be no face at all: the sense that bounds a valid face of
+// positive area is taken.
+TopoDS_Face face_on(const Handle(Geom_Surface) & surf, const TopoDS_Wire& w) {
+    for (const TopoDS_Wire& sense : {w, TopoDS::Wire(w.Reversed())}) {
+        BRepBuilderAPI_MakeFace mk(surf, sense, Standard_True);
+        if (!mk.IsDone()) {
+            continue;
+        }
+        ShapeFix_Face fix(mk.Face());
+        fix.Perform();
+        const TopoDS_Face f = fix.Face();
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(f, props);
+        if (props.Mass() > 0.0 && BRepCheck_Analyzer(f).IsValid()) {
+            return f;
+        }
+    }
+    return TopoDS_Face();
+}
+
 double loop_area(const TopoDS_Wire& w) {
     const TopoDS_Face f = planar_face(w, {}, cover_tol());
     if (f.IsNull()) {
@@ -594,12 +615,7 @@ outcome api_cover_wires(BODY* wire_body, const surface& surf, ENTITY_LIST& new_f
             }
             TopoDS_Face f;
             if (on_surface) {
-                BRepBuilderAPI_MakeFace mk(surf.impl()->geometry, w, Standard_True);
-                if (mk.IsDone()) {
-                    ShapeFix_Face fix(mk.Face());
-                    fix.Perform();
-                    f = fix.Face();
-                }
+                f = face_on(surf.impl()->geometry, w);
             } else {
                 f = planar_face(w, {}, cover_tol());
             }

@@ -446,3 +446,70 @@ TEST_F(Sweep, FaceProfilesNeedTheNewBodyForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Covering on a curved surface bounds the patch the wire encloses, whichever way the wire runs:
+// a quarter-turn band of a unit cylinder, one high, has area pi / 2, checks clean and facets onto
+// the cylinder.
+TEST_F(Sweep, CoveringOnACurvedSurfaceBoundsThePatch) {
+    BODY* cyl = nullptr;
+    ASSERT_TRUE(
+        api_solid_cylinder_cone(SPAposition(0, 0, 0), SPAposition(0, 0, 2), 1, 1, 1, nullptr, cyl)
+            .ok());
+    ENTITY_LIST all;
+    api_get_faces(cyl, all);
+    FACE* side = nullptr;
+    for (int i = 0; i < all.count(); ++i) {
+        ENTITY_LIST one;
+        one.add(all[i]);
+        SPAposition lo;
+        SPAposition hi;
+        api_get_entity_box(one, nullptr, lo, hi);
+        if (hi.z() - lo.z() > 1.5) {
+            side = static_cast<FACE*>(all[i]);
+        }
+    }
+    ASSERT_NE(side, nullptr);
+    for (const bool forwards : {true, false}) {
+        SCOPED_TRACE(forwards ? "counter-clockwise" : "clockwise");
+        const SPAunit_vector up(0, 0, 1);
+        const SPAunit_vector down(0, 0, -1);
+        const SPAposition a(1, 0, 0.5);
+        const SPAposition b(0, 1, 0.5);
+        const SPAposition c(0, 1, 1.5);
+        const SPAposition d(1, 0, 1.5);
+        EDGE* e[4] = {};
+        if (forwards) {
+            api_curve_arc_center_edge(SPAposition(0, 0, 0.5), a, b, &up, e[0]);
+            api_curve_line(b, c, e[1]);
+            api_curve_arc_center_edge(SPAposition(0, 0, 1.5), c, d, &down, e[2]);
+            api_curve_line(d, a, e[3]);
+        } else {
+            api_curve_line(a, d, e[0]);
+            api_curve_arc_center_edge(SPAposition(0, 0, 1.5), d, c, &up, e[1]);
+            api_curve_line(c, b, e[2]);
+            api_curve_arc_center_edge(SPAposition(0, 0, 0.5), b, a, &down, e[3]);
+        }
+        BODY* w = nullptr;
+        ASSERT_TRUE(api_make_ewire(4, e, w).ok());
+        ENTITY_LIST made;
+        ASSERT_TRUE(api_cover_wires(w, surface(side), made).ok());
+        ASSERT_EQ(made.count(), 1);
+        EXPECT_NEAR(kernel_area(w), kPi / 2, 1e-6);
+        EXPECT_TRUE(api_check_entity(w, nullptr, nullptr).ok());
+        ASSERT_TRUE(api_facet_entity(w).ok());
+        INDEXED_MESH* m = nullptr;
+        af_query(made[0], IDX_MESH_APP, IDX_MESH_ID, m);
+        ASSERT_NE(m, nullptr);
+        ASSERT_GT(m->get_num_vertex(), 0);
+        for (int i = 0; i < m->get_num_vertex(); ++i) {
+            const SPAposition p = m->get_position(i);
+            EXPECT_NEAR(std::hypot(p.x(), p.y()), 1.0, 1e-3);
+        }
+        api_del_entity(w);
+    }
+    api_del_entity(cyl);
+}
+
+}  // namespace
