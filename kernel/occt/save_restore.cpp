@@ -16,7 +16,11 @@
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BinTools.hxx>
+#include <BinTools_Curve2dSet.hxx>
+#include <BinTools_CurveSet.hxx>
+#include <BinTools_LocationSet.hxx>
 #include <BinTools_ShapeSet.hxx>
+#include <BinTools_SurfaceSet.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
@@ -546,6 +550,62 @@ bool sound_shape(const TopoDS_Shape& s) {
     return checker.expanded(s, 0) != 0;
 }
 
+// The engine's section readers take each section title into a fixed buffer without a bound, and
+// size the arrays of meshes and polygons from the counts they read. A first pass over the
+// geometry, with the engine's own section readers, checks that every title is the expected word
+// and that the mesh and polygon sections are empty (our saves never hold any), before the real
+// read. Only the current format is accepted: it is the only one we write.
+const char kBinaryTitle[] = "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
+
+bool next_title_is(std::istream& in, const char* title) {
+    const std::streampos at = in.tellg();
+    std::string word;
+    in >> word;
+    in.clear();
+    in.seekg(at);
+    return word == title;
+}
+
+// A "<title> <count>" section that must be empty, read as the engine reads it.
+bool empty_section(std::istream& in, const char* title) {
+    std::string word;
+    Standard_Integer n = -1;
+    in >> word >> n;
+    in.get();
+    return !in.fail() && word == title && n == 0;
+}
+
+bool sections_sound(const std::string& blob) {
+    const std::size_t title = sizeof kBinaryTitle - 1;
+    if (blob.compare(0, title, kBinaryTitle) != 0) {
+        return false;
+    }
+    std::istringstream in(blob, std::ios::in | std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(title));
+    if (!next_title_is(in, "Locations")) {
+        return false;
+    }
+    BinTools_LocationSet locations;
+    locations.Read(in);
+    if (in.fail() || !next_title_is(in, "Curve2ds")) {
+        return false;
+    }
+    BinTools_Curve2dSet curves2d;
+    curves2d.Read(in);
+    if (in.fail() || !next_title_is(in, "Curves")) {
+        return false;
+    }
+    BinTools_CurveSet curves;
+    curves.Read(in);
+    if (in.fail() || !empty_section(in, "Polygon3D") ||
+        !empty_section(in, "PolygonOnTriangulations") || !next_title_is(in, "Surfaces")) {
+        return false;
+    }
+    BinTools_SurfaceSet surfaces;
+    surfaces.Read(in);
+    return !in.fail() && empty_section(in, "Triangulations") && next_title_is(in, "TShapes");
+}
+
 // The shape of a block, or a null shape when the engine cannot read it or what it read is not
 // sound enough to hand out.
 TopoDS_Shape read_shape(const std::string& blob, bool text) {
@@ -556,6 +616,9 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
             BRep_Builder builder;
             BRepTools::Read(shape, in, builder);
         } else {
+            if (!sections_sound(blob)) {
+                return TopoDS_Shape();
+            }
             checked_shape_set set;
             set.SetWithTriangles(Standard_True);
             set.Read(in);

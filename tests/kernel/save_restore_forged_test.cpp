@@ -209,3 +209,36 @@ TEST_F(ForgedRestoreTest, EveryForgedOrientationByteIsSafe) {
     }
     EXPECT_GT(refused, 0);
 }
+
+// The section titles and counts ahead of the shape table: a title too long for the engine's
+// buffer, and mesh or polygon sections (never in our saves) whose counts would size huge arrays.
+TEST_F(ForgedRestoreTest, ForgedSectionTitlesAndMeshCountsAreRefused) {
+    struct Forgery {
+        const char* what;
+        const char* find;
+        std::string replace;
+    };
+    const Forgery forgeries[] = {
+        {"long title", "Surfaces", std::string(400, 'S')},
+        {"long table title", "TShapes", std::string(300, 'T')},
+        {"wrong title", "Curves", "Curvez"},
+        {"huge mesh count", "Triangulations 0", "Triangulations 2000000000"},
+        {"mesh count", "Triangulations 0", "Triangulations 1"},
+        {"polygon count", "Polygon3D 0", "Polygon3D 7"},
+        {"mesh polygon count", "PolygonOnTriangulations 0", "PolygonOnTriangulations 3"},
+        {"older format", "Topology V4", "Topology V2"},
+    };
+    for (const std::string& save : saves()) {
+        const SplitSave split(save);
+        for (const Forgery& f : forgeries) {
+            SCOPED_TRACE(f.what);
+            std::string b = split.blob;
+            const std::size_t at = b.find(f.find);
+            ASSERT_NE(at, std::string::npos);
+            b.replace(at, std::strlen(f.find), f.replace);
+            int count = -1;
+            EXPECT_EQ(restore_and_use(split.seal(b), count).error_number(), KERNEL_BAD_DATA);
+            EXPECT_EQ(count, 0);
+        }
+    }
+}
