@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the blob loaders of every archived class. A load may raise
 // ArchiveReadError; whatever the caller's pointer then holds must be deletable, and a loaded
-// object must save again.
+// object must save again into a blob that loads without raising.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,18 +25,35 @@
 
 namespace {
 
+// A blob that the library wrote itself must load again without raising.
+template <class T>
+void LoadOwnBlob(void* data, unsigned length) {
+    T* again = nullptr;
+    try {
+        T::loaddata(again, data, length);
+    } catch (const QU_SERIALIZE::ArchiveReadError&) {
+        std::abort();
+    }
+    delete again;
+}
+
 template <class T>
 void LoadAndSave(std::vector<unsigned char>& bytes) {
     T* object = nullptr;
+    bool complete = true;
     try {
         T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
                     static_cast<unsigned>(bytes.size()));
     } catch (const QU_SERIALIZE::ArchiveReadError&) {
+        complete = false;
     }
     if (object != nullptr) {
         void* data = nullptr;
         unsigned length = 0;
         T::savedata(object, data, length);
+        if (complete && data != nullptr) {
+            LoadOwnBlob<T>(data, length);
+        }
         std::free(data);
     }
     delete object;
