@@ -6,14 +6,14 @@
 // (or, for text, its text) form, each shape with its length and a checksum. Restoring checks
 // every length against the data actually present, and appends nothing unless the whole data
 // reads cleanly: truncated or damaged data gives KERNEL_BAD_DATA (or KERNEL_IO_ERROR when the
-// file interface fails) and leaves the list as it was. Inside a shape, the section titles and
-// the (always empty) mesh sections are checked before the engine reads it, every sub-shape
-// reference is range-checked as the engine reads it, and the shape is walked before it is handed
-// out (kinds and nesting, locations, finite tolerances and points, faces with a surface, no
-// meshes), so forged references give KERNEL_BAD_DATA too. Curve and surface records are still
-// taken as the engine reads them: a forged pole or knot count can make it ask for a huge block of
-// memory, deep nesting of trimmed or offset geometry can exhaust its stack, and forged geometry
-// it accepts can give wrong answers. Data from untrusted sources is not yet safe to load.
+// file interface fails) and leaves the list as it was. Inside a shape, the geometry records
+// (counts that must fit in the data, bounded nesting), the section titles and the (always
+// empty) mesh sections are checked before the engine reads it, every sub-shape reference is
+// range-checked as the engine reads it, and the shape is walked before it is handed out (kinds
+// and nesting, locations, finite tolerances and points, faces with a surface, edges with their
+// curves, no meshes), so such forgeries give KERNEL_BAD_DATA too. Geometry values the engine
+// accepts and shapes sound in structure but inconsistent are not all caught: they can still make
+// later operations fail or fault. Data from untrusted sources is not yet safe to load.
 // Outcomes, and the refusal on a thread whose modeller is not started: see api_topology.h.
 #ifndef KAVO_KERNEL_API_SAVE_RESTORE_H
 #define KAVO_KERNEL_API_SAVE_RESTORE_H

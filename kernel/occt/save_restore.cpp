@@ -474,9 +474,18 @@ bool valid_own_data(const TopoDS_Shape& s) {
             if (!te || !finite_tolerance(te->Tolerance())) {
                 return false;
             }
+            // The checker and the queries take the 3D curve of every edge not degenerate.
+            bool has_curve = te->Degenerated();
             for (const Handle(BRep_CurveRepresentation) & rep : te->Curves()) {
                 if (rep.IsNull() || rep->IsPolygon3D() || rep->IsPolygonOnTriangulation() ||
                     rep->IsPolygonOnSurface() || !valid_location(rep->Location())) {
+                    return false;
+                }
+                if (rep->IsCurve3D() && !rep->Curve3D().IsNull()) {
+                    has_curve = true;
+                }
+                if (rep->IsCurveOnSurface() &&
+                    (rep->PCurve().IsNull() || rep->Surface().IsNull())) {
                     return false;
                 }
                 if ((rep->IsRegularity() || rep->IsCurveOnClosedSurface()) &&
@@ -484,7 +493,7 @@ bool valid_own_data(const TopoDS_Shape& s) {
                     return false;
                 }
             }
-            return true;
+            return has_curve;
         }
         case TopAbs_FACE: {
             const auto* tf = dynamic_cast<const BRep_TFace*>(s.TShape().get());
@@ -575,6 +584,207 @@ bool empty_section(std::istream& in, const char* title) {
     return !in.fail() && word == title && n == 0;
 }
 
+// Walks the records of a geometry section over the raw bytes as the engine's reader will read
+// them, before it does: that reader sizes its pole, weight and knot arrays from the counts it
+// finds and recurses into basis geometry, so every count must fit in the bytes that are left and
+// basis geometry may nest only so deep.
+class geometry_walker {
+  public:
+    geometry_walker(const std::string& b, std::size_t at) : m_b(b), m_at(at) {}
+    std::size_t at() const { return m_at; }
+
+    bool curve(int dim, int depth) {
+        unsigned char type = 0;
+        if (!byte(type)) {
+            return false;
+        }
+        // Conics: a point, direction(s) (a full axis system in 3D) and their radii.
+        const std::size_t frame = dim == 2 ? 6 : 12;
+        switch (type) {
+            case 1:  // line: point and direction
+                return reals(2 * static_cast<std::size_t>(dim));
+            case 2:  // circle
+            case 4:  // parabola
+                return reals(frame + 1);
+            case 3:  // ellipse
+            case 5:  // hyperbola
+                return reals(frame + 2);
+            case 6:
+                return bezier_curve(dim);
+            case 7:
+                return bspline_curve(dim);
+            case 8:  // trimmed: range, basis
+                return depth < kMaxNesting && reals(2) && curve(dim, depth + 1);
+            case 9:  // offset: distance (and in 3D a direction), basis
+                return depth < kMaxNesting && reals(dim == 2 ? 1 : 4) && curve(dim, depth + 1);
+            default:
+                return false;
+        }
+    }
+
+    bool surface(int depth) {
+        unsigned char type = 0;
+        if (!byte(type)) {
+            return false;
+        }
+        switch (type) {
+            case 1:  // plane: axis system
+                return reals(12);
+            case 2:  // cylinder
+            case 4:  // sphere
+                return reals(13);
+            case 3:  // cone
+            case 5:  // torus
+                return reals(14);
+            case 6:  // linear extrusion: direction, basis curve
+                return depth < kMaxNesting && reals(3) && curve(3, depth + 1);
+            case 7:  // revolution: point, direction, basis curve
+                return depth < kMaxNesting && reals(6) && curve(3, depth + 1);
+            case 8:
+                return bezier_surface();
+            case 9:
+                return bspline_surface();
+            case 10:  // rectangular trim: ranges, basis
+                return depth < kMaxNesting && reals(4) && surface(depth + 1);
+            case 11:  // offset: distance, basis
+                return depth < kMaxNesting && reals(1) && surface(depth + 1);
+            default:
+                return false;
+        }
+    }
+
+  private:
+    static constexpr int kMaxNesting = 16;
+
+    std::size_t left() const { return m_b.size() - m_at; }
+    bool skip(std::uint64_t n) {
+        if (n > left()) {
+            return false;
+        }
+        m_at += static_cast<std::size_t>(n);
+        return true;
+    }
+    bool reals(std::uint64_t n) { return skip(8 * n); }
+    bool byte(unsigned char& v) {
+        if (left() < 1) {
+            return false;
+        }
+        v = static_cast<unsigned char>(m_b[m_at++]);
+        return true;
+    }
+    // Integers as the engine writes them on this machine (little-endian).
+    bool ext_char(std::uint64_t& v) {
+        unsigned char lo = 0;
+        unsigned char hi = 0;
+        if (!byte(lo) || !byte(hi)) {
+            return false;
+        }
+        v = (std::uint64_t(hi) << 8) | lo;
+        return true;
+    }
+    // A count; negative counts are refused.
+    bool count(std::uint64_t& v) {
+        if (left() < 4) {
+            return false;
+        }
+        std::uint32_t u = 0;
+        for (int i = 3; i >= 0; --i) {
+            u = (u << 8) | static_cast<unsigned char>(m_b[m_at + static_cast<std::size_t>(i)]);
+        }
+        m_at += 4;
+        v = u;
+        return (u & 0x80000000u) == 0;
+    }
+    // n items of the given size must fit in what is left (checked before multiplying out).
+    bool items(std::uint64_t n, std::uint64_t size) { return n <= left() / size && skip(n * size); }
+
+    bool bezier_curve(int dim) {
+        unsigned char rational = 0;
+        std::uint64_t degree = 0;
+        return byte(rational) && ext_char(degree) &&
+               items(degree + 1, 8 * static_cast<std::uint64_t>(dim) + (rational ? 8 : 0));
+    }
+    bool bspline_curve(int dim) {
+        unsigned char rational = 0;
+        unsigned char periodic = 0;
+        std::uint64_t degree = 0;
+        std::uint64_t poles = 0;
+        std::uint64_t knots = 0;
+        return byte(rational) && byte(periodic) && ext_char(degree) && count(poles) &&
+               count(knots) &&
+               items(poles, 8 * static_cast<std::uint64_t>(dim) + (rational ? 8 : 0)) &&
+               items(knots, 12);
+    }
+    bool bezier_surface() {
+        unsigned char ur = 0;
+        unsigned char vr = 0;
+        std::uint64_t ud = 0;
+        std::uint64_t vd = 0;
+        if (!byte(ur) || !byte(vr) || !ext_char(ud) || !ext_char(vd)) {
+            return false;
+        }
+        return items((ud + 1) * (vd + 1), 24 + ((ur || vr) ? 8 : 0));
+    }
+    bool bspline_surface() {
+        unsigned char flags[4] = {};
+        std::uint64_t ud = 0;
+        std::uint64_t vd = 0;
+        std::uint64_t up = 0;
+        std::uint64_t vp = 0;
+        std::uint64_t uk = 0;
+        std::uint64_t vk = 0;
+        for (unsigned char& f : flags) {
+            if (!byte(f)) {
+                return false;
+            }
+        }
+        if (!ext_char(ud) || !ext_char(vd) || !count(up) || !count(vp) || !count(uk) ||
+            !count(vk)) {
+            return false;
+        }
+        const std::uint64_t size = 24 + ((flags[0] || flags[1]) ? 8 : 0);
+        // Both pole counts are below 2^31, so their product cannot overflow.
+        return items(up * vp, size) && items(uk, 12) && items(vk, 12);
+    }
+
+    const std::string& m_b;
+    std::size_t m_at;
+};
+
+enum class geometry_kind { curve2d, curve3d, surface };
+
+// Reads a geometry section's title and count as the engine does, walks its records, and leaves
+// the stream at the section's start for the engine's reader; false when a record does not fit.
+bool walk_geometry(const std::string& blob, std::istream& in, const char* title, geometry_kind kind,
+                   std::size_t& end) {
+    const std::streampos start = in.tellg();
+    std::string word;
+    Standard_Integer n = -1;
+    in >> word >> n;
+    in.get();
+    if (in.fail() || word != title || n < 0) {
+        return false;
+    }
+    geometry_walker walker(blob, static_cast<std::size_t>(in.tellg()));
+    for (Standard_Integer i = 0; i < n; ++i) {
+        const bool ok = kind == geometry_kind::surface   ? walker.surface(0)
+                        : kind == geometry_kind::curve2d ? walker.curve(2, 0)
+                                                         : walker.curve(3, 0);
+        if (!ok) {
+            return false;
+        }
+    }
+    end = walker.at();
+    in.seekg(start);
+    return true;
+}
+
+// The engine's reader of a section must end where the walk ended, or the walk did not see
+// what it read.
+bool ended_at(std::istream& in, std::size_t end) {
+    return !in.fail() && static_cast<std::size_t>(in.tellg()) == end;
+}
+
 bool sections_sound(const std::string& blob) {
     const std::size_t title = sizeof kBinaryTitle - 1;
     if (blob.compare(0, title, kBinaryTitle) != 0) {
@@ -587,23 +797,25 @@ bool sections_sound(const std::string& blob) {
     }
     BinTools_LocationSet locations;
     locations.Read(in);
-    if (in.fail() || !next_title_is(in, "Curve2ds")) {
+    std::size_t end = 0;
+    if (in.fail() || !walk_geometry(blob, in, "Curve2ds", geometry_kind::curve2d, end)) {
         return false;
     }
     BinTools_Curve2dSet curves2d;
     curves2d.Read(in);
-    if (in.fail() || !next_title_is(in, "Curves")) {
+    if (!ended_at(in, end) || !walk_geometry(blob, in, "Curves", geometry_kind::curve3d, end)) {
         return false;
     }
     BinTools_CurveSet curves;
     curves.Read(in);
-    if (in.fail() || !empty_section(in, "Polygon3D") ||
-        !empty_section(in, "PolygonOnTriangulations") || !next_title_is(in, "Surfaces")) {
+    if (!ended_at(in, end) || !empty_section(in, "Polygon3D") ||
+        !empty_section(in, "PolygonOnTriangulations") ||
+        !walk_geometry(blob, in, "Surfaces", geometry_kind::surface, end)) {
         return false;
     }
     BinTools_SurfaceSet surfaces;
     surfaces.Read(in);
-    return !in.fail() && empty_section(in, "Triangulations") && next_title_is(in, "TShapes");
+    return ended_at(in, end) && empty_section(in, "Triangulations") && next_title_is(in, "TShapes");
 }
 
 // The shape of a block, or a null shape when the engine cannot read it or what it read is not

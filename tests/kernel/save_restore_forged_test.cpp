@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/api_construct.h"
 #include "kernel/api_save_restore.h"
 #include "kernel/save_data_checksum.h"
 #include "kernel_fixture.h"
@@ -41,11 +42,11 @@ void put_u64(std::string& s, std::size_t at, std::uint64_t v) {
     }
 }
 
-// The engine writes its integers big-endian.
-void put_i32_be(std::string& s, std::size_t at, std::int32_t v) {
+// The engine writes its integers in the machine's order (little-endian here).
+void put_i32(std::string& s, std::size_t at, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     for (int i = 0; i < 4; ++i) {
-        s[at + static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * (3 - i))) & 0xffu);
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xffu);
     }
 }
 
@@ -174,7 +175,7 @@ TEST_F(ForgedRestoreTest, OutOfRangeTopShapeReferencesAreRefused) {
             if (f.offset_from_end == 9) {
                 b[at] = static_cast<char>(f.byte);
             } else {
-                put_i32_be(b, at, f.v);
+                put_i32(b, at, f.v);
             }
             int count = -1;
             const outcome r = restore_and_use(split.seal(b), count);
@@ -241,4 +242,116 @@ TEST_F(ForgedRestoreTest, ForgedSectionTitlesAndMeshCountsAreRefused) {
             EXPECT_EQ(count, 0);
         }
     }
+}
+
+// The geometry records are walked before the engine reads them, and the walk must end where the
+// engine's reader ends: bodies with cones, tori, elliptic and spline geometry still restore.
+TEST_F(ForgedRestoreTest, BodiesOfEveryKindOfGeometryRoundTrip) {
+    ENTITY_LIST bodies;
+    BODY* b = nullptr;
+    ASSERT_TRUE(api_solid_torus(SPAposition(0, 0, 0), 3, 1, b).ok());
+    bodies.add(b);
+    ASSERT_TRUE(
+        api_solid_cylinder_cone(SPAposition(0, 0, 0), SPAposition(0, 0, 2), 2, 1, 1, nullptr, b)
+            .ok());
+    bodies.add(b);
+    ASSERT_TRUE(
+        api_solid_cylinder_cone(SPAposition(0, 0, 0), SPAposition(1, 1, 3), 2, 2, 1, nullptr, b)
+            .ok());
+    bodies.add(b);
+    EDGE* helix = nullptr;
+    ASSERT_TRUE(api_edge_helix(SPAposition(0, 0, 0), SPAposition(0, 0, 4.5), SPAvector(1, 0, 0), 1,
+                               1.5, TRUE, helix)
+                    .ok());
+    EDGE* edges[] = {helix};
+    ASSERT_TRUE(api_make_ewire(1, edges, b).ok());
+    bodies.add(b);
+    ASSERT_TRUE(api_solid_sphere(SPAposition(1, 1, 1), 2, b).ok());
+    bodies.add(b);
+    MemoryFile out;
+    ASSERT_TRUE(api_save_entity_list_file(out, bodies).ok());
+    MemoryFile in(out.data());
+    ENTITY_LIST got;
+    ASSERT_TRUE(api_restore_entity_list_file(in, got).ok());
+    ASSERT_EQ(got.count(), bodies.count());
+    for (int i = 0; i < got.count(); ++i) {
+        ENTITY_LIST faces;
+        ENTITY_LIST want;
+        api_get_edges(got[i], faces);
+        api_get_edges(bodies[i], want);
+        EXPECT_EQ(faces.count(), want.count()) << i;
+    }
+    api_del_entity_list(got);
+    api_del_entity_list(bodies);
+}
+
+// Geometry records whose counts ask for far more than the data holds, or whose basis geometry
+// nests without end, are refused before the engine sizes its arrays or recurses.
+TEST_F(ForgedRestoreTest, ForgedGeometryCountsAndNestingAreRefused) {
+    auto le32 = [](std::uint32_t v) {
+        std::string s(4, '\0');
+        put_i32(s, 0, static_cast<std::int32_t>(v));
+        return s;
+    };
+    const std::string huge_curve = std::string("\x07\x00\x00\x02\x00", 5) + le32(0x40000000u) +
+                                   le32(2) + std::string(64, '\0');
+    std::string nested;
+    for (int i = 0; i < 100000; ++i) {
+        nested += '\x08' + std::string(16, '\0');
+    }
+    nested += '\x01' + std::string(32, '\0');
+    const std::string huge_surface = std::string("\x09\x00\x00\x00\x00\x02\x00\x02\x00", 9) +
+                                     le32(0x7fff0000u) + le32(0x7fff0000u) + le32(2) + le32(2) +
+                                     std::string(64, '\0');
+    struct Forgery {
+        const char* what;
+        const char* section;
+        const char* next;
+        std::string records;
+    };
+    const Forgery forgeries[] = {
+        {"huge pole count", "Curve2ds", "Curves", huge_curve},
+        {"endless trims", "Curve2ds", "Curves", nested},
+        {"huge surface pole counts", "Surfaces", "Triangulations", huge_surface},
+    };
+    for (const std::string& save : saves()) {
+        const SplitSave split(save);
+        for (const Forgery& f : forgeries) {
+            SCOPED_TRACE(f.what);
+            std::string b = split.blob;
+            const std::size_t from = b.find(f.section);
+            const std::size_t to = b.find(f.next, from);
+            ASSERT_NE(to, std::string::npos);
+            b.replace(from, to - from, std::string(f.section) + " 1\n" + f.records);
+            int count = -1;
+            EXPECT_EQ(restore_and_use(split.seal(b), count).error_number(), KERNEL_BAD_DATA);
+            EXPECT_EQ(count, 0);
+        }
+    }
+}
+
+// An edge record whose 3D curve index is set to 0 (no curve) in turn: each variant is refused
+// or walks cleanly (the checker takes the 3D curve of every edge that is not degenerate).
+TEST_F(ForgedRestoreTest, EdgesWithoutTheirCurveAreSafe) {
+    int refused = 0;
+    for (const std::string& save : saves()) {
+        const SplitSave split(save);
+        const std::size_t table = split.blob.find("TShapes");
+        ASSERT_NE(table, std::string::npos);
+        // Edge: kind 6, tolerance, three flags, then a 3D curve record (1, curve, location).
+        for (std::size_t i = table; i + 21 < split.blob.size(); ++i) {
+            if (split.blob[i] != '\x06' || split.blob[i + 12] != '\x01') {
+                continue;
+            }
+            std::string b = split.blob;
+            put_i32(b, i + 13, 0);
+            int count = -1;
+            const outcome r = restore_and_use(split.seal(b), count);
+            if (!r.ok()) {
+                ++refused;
+                EXPECT_EQ(count, 0);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
