@@ -2,13 +2,17 @@
 #ifndef KAVO_TESTS_ARCHIVE_TEST_SUPPORT_H
 #define KAVO_TESTS_ARCHIVE_TEST_SUPPORT_H
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DataInput.h"
 #include "DataOutput.h"
+#include "serialization/library/ArchiveReadError.h"
 
 namespace archive_test {
 
@@ -46,6 +50,44 @@ inline std::string Hex(const Bytes& bytes) {
         out += buffer;
     }
     return out;
+}
+
+// The blob savedata writes for `object`.
+template <class T>
+Bytes Save(T* object) {
+    void* data = nullptr;
+    unsigned length = 0;
+    T::savedata(object, data, length);
+    return TakeBlob(data, length);
+}
+
+// Loads into a fresh pointer; `raised` tells whether the load ended with ArchiveReadError.
+template <class T>
+std::unique_ptr<T> Load(Bytes bytes, bool* raised = nullptr) {
+    T* object = nullptr;
+    bool failed = false;
+    try {
+        T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
+                    static_cast<unsigned>(bytes.size()));
+    } catch (const QU_SERIALIZE::ArchiveReadError&) {
+        failed = true;
+    }
+    if (raised != nullptr) {
+        *raised = failed;
+    }
+    return std::unique_ptr<T>(object);
+}
+
+// Loads a blob that must read cleanly; a read error fails the test.
+template <class T>
+std::unique_ptr<T> LoadClean(Bytes bytes) {
+    T* object = nullptr;
+    try {
+        T::loaddata(object, bytes.data(), static_cast<unsigned>(bytes.size()));
+    } catch (const QU_SERIALIZE::ArchiveReadError& e) {
+        ADD_FAILURE() << "load raised: " << e.what();
+    }
+    return std::unique_ptr<T>(object);
 }
 
 // A caller's DataInput reading `bytes` (which must outlive it).

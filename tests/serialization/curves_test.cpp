@@ -23,30 +23,6 @@ using namespace archive_test;
 using namespace KAVO::GeometryPrimitiveResource;
 using QU_SERIALIZE::ArchiveReadError;
 
-template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-template <class T>
-std::unique_ptr<T> Load(Bytes bytes, bool* raised = nullptr) {
-    T* object = nullptr;
-    bool failed = false;
-    try {
-        T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
-                    static_cast<unsigned>(bytes.size()));
-    } catch (const ArchiveReadError&) {
-        failed = true;
-    }
-    if (raised != nullptr) {
-        *raised = failed;
-    }
-    return std::unique_ptr<T>(object);
-}
-
 const Bytes kFourFiveSix = Concat({{0x40, 0x10, 0, 0, 0, 0, 0, 0},
                                    {0x40, 0x14, 0, 0, 0, 0, 0, 0},
                                    {0x40, 0x18, 0, 0, 0, 0, 0, 0}});

@@ -80,25 +80,6 @@ using namespace archive_test;
 using namespace KAVO::GeometryPrimitiveResource;
 using namespace KAVO::GeometryModelResource;
 
-template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-template <class T>
-std::unique_ptr<T> Load(Bytes bytes) {
-    T* object = nullptr;
-    try {
-        T::loaddata(object, bytes.data(), static_cast<unsigned>(bytes.size()));
-    } catch (const QU_SERIALIZE::ArchiveReadError& e) {
-        ADD_FAILURE() << "load raised: " << e.what();
-    }
-    return std::unique_ptr<T>(object);
-}
-
 void ExpectSame(const CKAVOPosition& a, const CKAVOPosition& b) {
     EXPECT_EQ(a.GetX(), b.GetX());
     EXPECT_EQ(a.GetY(), b.GetY());
@@ -265,7 +246,7 @@ Row Case(unsigned id, Make make, Compare compare) {
                 blob = Save(original.get());
                 ASSERT_GT(blob.size(), 3u);
                 EXPECT_EQ(blob[2], id) << Hex(blob);  // every id fits one var_uint32 byte
-                const std::unique_ptr<T> back = Load<T>(blob);
+                const std::unique_ptr<T> back = LoadClean<T>(blob);
                 ASSERT_NE(back, nullptr);
                 if constexpr (std::is_polymorphic_v<T>) {
                     EXPECT_EQ(typeid(*back), typeid(T));
@@ -275,7 +256,7 @@ Row Case(unsigned id, Make make, Compare compare) {
 
                 T empty;
                 const Bytes emptyBlob = Save(&empty);
-                const std::unique_ptr<T> emptyBack = Load<T>(emptyBlob);
+                const std::unique_ptr<T> emptyBack = LoadClean<T>(emptyBlob);
                 ASSERT_NE(emptyBack, nullptr);
                 EXPECT_EQ(Save(emptyBack.get()), emptyBlob);
             }};

@@ -26,25 +26,6 @@ using namespace archive_test;
 using namespace KAVO::GeometryPrimitiveResource;
 using namespace KAVO::GeometryModelResource;
 
-template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-template <class T>
-std::unique_ptr<T> Load(Bytes bytes) {
-    T* object = nullptr;
-    try {
-        T::loaddata(object, bytes.data(), static_cast<unsigned>(bytes.size()));
-    } catch (const QU_SERIALIZE::ArchiveReadError& e) {
-        ADD_FAILURE() << "load raised: " << e.what();
-    }
-    return std::unique_ptr<T>(object);
-}
-
 // A double, most significant byte first.
 Bytes D(double value) {
     std::uint64_t bits = 0;
@@ -88,7 +69,7 @@ TEST(ArchiveGolden, PolylineWithBulges) {
                                    {0x00}});      // open
     const Bytes blob = Save(&polyline);
     EXPECT_EQ(blob, expected) << Hex(blob);
-    const std::unique_ptr<CKAVOPolyline> back = Load<CKAVOPolyline>(expected);
+    const std::unique_ptr<CKAVOPolyline> back = LoadClean<CKAVOPolyline>(expected);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetBulges(), (std::vector<double>{0.5, -1.0, 0.0}));
     EXPECT_EQ(back->GetPoints().size(), 3u);
@@ -143,7 +124,7 @@ TEST(ArchiveGolden, ExtrudedAreaSolidWithABoundedPlaneProfile) {
     const Bytes blob = Save(&wall);
     EXPECT_EQ(blob, expected) << Hex(blob);
 
-    const std::unique_ptr<CKAVOGeometryModel> back = Load<CKAVOGeometryModel>(expected);
+    const std::unique_ptr<CKAVOGeometryModel> back = LoadClean<CKAVOGeometryModel>(expected);
     const auto* solid = dynamic_cast<const CKAVOExtrudedAreaSolidModel*>(back.get());
     ASSERT_NE(solid, nullptr);
     EXPECT_EQ(solid->GetGeometryModelID(), "W");
@@ -168,26 +149,26 @@ TEST(ArchiveGolden, OlderUnitVectorBodiesInAMarkedBlob) {
     const Bytes unitHead = {0x00, 0x00};  // unit vector version, vector version
     {
         const std::unique_ptr<CKAVOBoundArc> arc =
-            Load<CKAVOBoundArc>(Concat({{0x76, 0x01, 0x09, 0x00, 0x01, 0x00},
-                                        Xyz(0, 0, 0),
-                                        Xyz(2, 0, 0),
-                                        Xyz(0, 2, 0),
-                                        unitHead,
-                                        Xyz(0, 0, 4)}));
+            LoadClean<CKAVOBoundArc>(Concat({{0x76, 0x01, 0x09, 0x00, 0x01, 0x00},
+                                             Xyz(0, 0, 0),
+                                             Xyz(2, 0, 0),
+                                             Xyz(0, 2, 0),
+                                             unitHead,
+                                             Xyz(0, 0, 4)}));
         ASSERT_NE(arc, nullptr);
         EXPECT_DOUBLE_EQ(arc->getNormal().GetZ(), 1.0);
         EXPECT_DOUBLE_EQ(arc->getStartpt().GetX(), 2.0);
     }
     {
         const std::unique_ptr<CKAVOEllipse> ellipse =
-            Load<CKAVOEllipse>(Concat({{0x76, 0x01, 0x0D, 0x00, 0x01, 0x00},
-                                       Xyz(1, 2, 3),
-                                       unitHead,
-                                       Xyz(0, 0, 2),
-                                       Xyz(3, 0, 0),
-                                       D(0.5),
-                                       D(0.25),
-                                       D(2.0)}));
+            LoadClean<CKAVOEllipse>(Concat({{0x76, 0x01, 0x0D, 0x00, 0x01, 0x00},
+                                            Xyz(1, 2, 3),
+                                            unitHead,
+                                            Xyz(0, 0, 2),
+                                            Xyz(3, 0, 0),
+                                            D(0.5),
+                                            D(0.25),
+                                            D(2.0)}));
         ASSERT_NE(ellipse, nullptr);
         EXPECT_DOUBLE_EQ(ellipse->GetNormal().GetZ(), 1.0);
         EXPECT_DOUBLE_EQ(ellipse->GetMajAxis().GetX(), 3.0);
@@ -198,17 +179,17 @@ TEST(ArchiveGolden, OlderUnitVectorBodiesInAMarkedBlob) {
     {
         const Bytes handedness = {0, 0, 0, 1};
         const std::unique_ptr<CKAVOHelix> helix =
-            Load<CKAVOHelix>(Concat({{0x76, 0x01, 0x0F, 0x00, 0x01, 0x00},
-                                     Xyz(1, 2, 0),
-                                     unitHead,
-                                     Xyz(0, 0, 3),
-                                     Xyz(2, 0, 0),
-                                     D(0.5),
-                                     handedness,
-                                     D(0.0),
-                                     D(12.0),
-                                     D(0.0),
-                                     D(1.0)}));
+            LoadClean<CKAVOHelix>(Concat({{0x76, 0x01, 0x0F, 0x00, 0x01, 0x00},
+                                          Xyz(1, 2, 0),
+                                          unitHead,
+                                          Xyz(0, 0, 3),
+                                          Xyz(2, 0, 0),
+                                          D(0.5),
+                                          handedness,
+                                          D(0.0),
+                                          D(12.0),
+                                          D(0.0),
+                                          D(1.0)}));
         ASSERT_NE(helix, nullptr);
         EXPECT_DOUBLE_EQ(helix->GetAxisDir().GetZ(), 1.0);
         EXPECT_EQ(helix->GetStartDisp().GetX(), 2.0);
@@ -221,14 +202,14 @@ TEST(ArchiveGolden, OlderUnitVectorBodiesInAMarkedBlob) {
         EXPECT_EQ(end, 12.0);
     }
     {
-        const std::unique_ptr<CKAVOPlane> plane = Load<CKAVOPlane>(
+        const std::unique_ptr<CKAVOPlane> plane = LoadClean<CKAVOPlane>(
             Concat({{0x76, 0x01, 0x16, 0x00, 0x01, 0x00}, Xyz(1, 2, 3), unitHead, Xyz(0, 2, 0)}));
         ASSERT_NE(plane, nullptr);
         EXPECT_DOUBLE_EQ(plane->GetPlaneNormal().GetY(), 1.0);
         EXPECT_EQ(plane->GetPlanePosition().GetZ(), 3.0);
     }
     {
-        const std::unique_ptr<CKAVOStraightLine> line = Load<CKAVOStraightLine>(Concat(
+        const std::unique_ptr<CKAVOStraightLine> line = LoadClean<CKAVOStraightLine>(Concat(
             {{0x76, 0x01, 0x13, 0x00, 0x01, 0x00}, Xyz(1, 2, 3), unitHead, Xyz(0, 2, 0), D(3.0)}));
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->GetDirection().GetY(), 2.0);
@@ -238,12 +219,12 @@ TEST(ArchiveGolden, OlderUnitVectorBodiesInAMarkedBlob) {
         // Torus version 0: primitive body (version 0), model body (version 1, empty ID), no
         // placement, then centre, the normal as a unit vector, the two radii.
         const std::unique_ptr<CKAVOTorus> torus =
-            Load<CKAVOTorus>(Concat({{0x76, 0x01, 0x30, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00},
-                                     Xyz(1, 2, 3),
-                                     unitHead,
-                                     Xyz(0, 3, 0),
-                                     D(5.0),
-                                     D(1.0)}));
+            LoadClean<CKAVOTorus>(Concat({{0x76, 0x01, 0x30, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00},
+                                          Xyz(1, 2, 3),
+                                          unitHead,
+                                          Xyz(0, 3, 0),
+                                          D(5.0),
+                                          D(1.0)}));
         ASSERT_NE(torus, nullptr);
         EXPECT_EQ(torus->GetNormal().GetY(), 3.0);
         EXPECT_EQ(torus->GetCenter().GetX(), 1.0);

@@ -20,30 +20,6 @@ using namespace KAVO::GeometryModelResource;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
 using QU_SERIALIZE::ArchiveReadError;
 
-template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-template <class T>
-std::unique_ptr<T> Load(Bytes bytes, bool* raised = nullptr) {
-    T* object = nullptr;
-    bool failed = false;
-    try {
-        T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
-                    static_cast<unsigned>(bytes.size()));
-    } catch (const ArchiveReadError&) {
-        failed = true;
-    }
-    if (raised != nullptr) {
-        *raised = failed;
-    }
-    return std::unique_ptr<T>(object);
-}
-
 Bytes Int32(int v) {
     const auto u = static_cast<unsigned>(v);
     return {static_cast<unsigned char>(u >> 24), static_cast<unsigned char>(u >> 16),

@@ -28,31 +28,6 @@ using KAVO::GeometryPrimitiveResource::CKAVOSurface;
 using QU_SERIALIZE::ArchiveReadError;
 using QU_SERIALIZE::kMaxArchiveNesting;
 
-template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-// Loads into a fresh pointer; `raised` tells whether the load ended with ArchiveReadError.
-template <class T>
-std::unique_ptr<T> Load(Bytes bytes, bool* raised = nullptr) {
-    T* object = nullptr;
-    bool failed = false;
-    try {
-        T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
-                    static_cast<unsigned>(bytes.size()));
-    } catch (const ArchiveReadError&) {
-        failed = true;
-    }
-    if (raised != nullptr) {
-        *raised = failed;
-    }
-    return std::unique_ptr<T>(object);
-}
-
 const Bytes kIdAB = {0x02, 0x00, 0x41, 0x00, 0x42};
 const Bytes kUnion = {0, 0, 0, 65};
 const Bytes kDifference = {0, 0, 0, 64};

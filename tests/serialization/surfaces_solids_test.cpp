@@ -27,30 +27,6 @@ using namespace KAVO::GeometryPrimitiveResource;
 using namespace KAVO::GeometryModelResource;
 using QU_SERIALIZE::ArchiveReadError;
 
-template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-template <class T>
-std::unique_ptr<T> Load(Bytes bytes, bool* raised = nullptr) {
-    T* object = nullptr;
-    bool failed = false;
-    try {
-        T::loaddata(object, bytes.empty() ? nullptr : bytes.data(),
-                    static_cast<unsigned>(bytes.size()));
-    } catch (const ArchiveReadError&) {
-        failed = true;
-    }
-    if (raised != nullptr) {
-        *raised = failed;
-    }
-    return std::unique_ptr<T>(object);
-}
-
 const Bytes kZeroZeroTwo = Concat({Bytes(16, 0), {0x40, 0x00, 0, 0, 0, 0, 0, 0}});
 
 TEST(ArchiveSurfaces, PlaneByteForByteAndNormalisedOnReading) {
