@@ -10,10 +10,14 @@
 #include "models/KAVOLogger.h"
 #include "platform/local_time.h"
 #include "platform/module_path.h"
+#include "tests/support/log_capture.h"
 
 using KAVO::CKAVOLogger;
 
 namespace {
+
+using log_capture::ProgramName;
+using log_capture::ReadAll;
 
 const char* const kMethod = "KAVO::GeometryModelResource::CKAVOBooleanResult::SetFirstBoolOperand";
 
@@ -26,20 +30,6 @@ kavo_platform::LocalTime FixedClock() {
     t.minute = 5;
     t.second = 3;
     return t;
-}
-
-std::string ProgramName() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0u);
-    return path.substr(path.rfind('/') + 1);
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 struct LineCase {

@@ -27,12 +27,15 @@
 #include "models/KAVOLogger.h"
 #include "platform/local_time.h"
 #include "platform/module_path.h"
+#include "tests/support/log_capture.h"
 
 using KAVO::CKAVOGeoModelConfig;
 using namespace KAVO::GeometryPrimitiveResource;
 using namespace curve_checks;
 
 namespace {
+
+using log_capture::ProgramName;
 
 class CurveClasses : public ::testing::Test {
   protected:
@@ -432,13 +435,6 @@ TEST_F(CurveClasses, CompositeAssignedFromItsOwnMember) {
     const CKAVOLineSegment* seg = CKAVOLineSegment::cast(outer.GetCurves()[0]);
     ASSERT_NE(seg, nullptr);
     ExpectPoint(seg->GetEndPoint(), 3, 0, 0);
-}
-
-std::string ProgramName() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0u);
-    return path.substr(path.rfind('/') + 1);
 }
 
 kavo_platform::LocalTime FixedClock() {

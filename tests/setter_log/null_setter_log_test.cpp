@@ -27,8 +27,12 @@
 #include "models/KAVOLogger.h"
 #include "platform/local_time.h"
 #include "platform/module_path.h"
+#include "tests/support/log_capture.h"
 
 namespace {
+
+using log_capture::ProgramName;
+using log_capture::ReadAll;
 
 using namespace KAVO::GeometryModelResource;
 using namespace KAVO::GeometryPrimitiveResource;
@@ -39,20 +43,6 @@ kavo_platform::LocalTime FixedClock() {
     t.minute = 20;
     t.second = 30;
     return t;
-}
-
-std::string ProgramName() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0u);
-    return path.substr(path.rfind('/') + 1);
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 struct Case {
