@@ -211,3 +211,52 @@ TEST_F(KernelTest, SeparateBodyGivesOneBodyPerLump) {
     delete[] parts;
     api_del_entity(single);
 }
+
+TEST_F(KernelTest, WirePiecesKeepTheWireDirection) {
+    struct DirCase {
+        int type;
+        double start_z;
+        double end_z;
+    };
+    // The segment (0,0,-1)-(0,0,1) against the block z in [0, 5]: inside (0,0,0)-(0,0,1),
+    // outside (0,0,-1)-(0,0,0), both running up like the source.
+    const DirCase cases[] = {{INTERSECTION, 0.0, 1.0}, {SUBTRACTION, -1.0, 0.0}};
+    BODY* block = box(SPAposition(-1, -1, 0), SPAposition(1, 1, 5));
+    for (const DirCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        BODY* w = kernel_polyline_wire({SPAposition(0, 0, -1), SPAposition(0, 0, 1)}, false);
+        BODY* result = nullptr;
+        ASSERT_TRUE(api_boolean(block, w, c.type, NDBOOL_KEEP_TOOL, result).ok());
+        ASSERT_NE(w->wire(), nullptr);
+        COEDGE* co = w->wire()->coedge();
+        ASSERT_NE(co, nullptr);
+        EXPECT_EQ(co->next(), nullptr);
+        const EDGE* e = co->edge();
+        const bool reversed = co->sense() == TRUE;
+        const SPAposition& s = (reversed ? e->end() : e->start())->geometry()->coords();
+        const SPAposition& t = (reversed ? e->start() : e->end())->geometry()->coords();
+        EXPECT_NEAR(s.z(), c.start_z, 1e-9);
+        EXPECT_NEAR(t.z(), c.end_z, 1e-9);
+        api_del_entity(w);
+    }
+    api_del_entity(block);
+}
+
+TEST_F(KernelTest, OuterWireMinusADisjointInnerWireStaysTheOuterWire) {
+    BODY* outer = kernel_polyline_wire({SPAposition(0, 0, 0), SPAposition(10, 0, 0),
+                                        SPAposition(10, 10, 0), SPAposition(0, 10, 0)},
+                                       true);
+    BODY* inner = kernel_polyline_wire(
+        {SPAposition(4, 4, 0), SPAposition(6, 4, 0), SPAposition(6, 6, 0), SPAposition(4, 6, 0)},
+        true);
+    BODY* result = nullptr;
+    ASSERT_TRUE(api_boolean(inner, outer, SUBTRACTION, NDBOOL_KEEP_BOTH, result).ok());
+    ENTITY_LIST wires;
+    api_get_wires(result, wires);
+    EXPECT_EQ(wires.count(), 1);
+    EXPECT_EQ(count_edges(result), 4);
+    expect_box(result, SPAposition(0, 0, 0), SPAposition(10, 10, 0));
+    api_del_entity(result);
+    api_del_entity(inner);
+    api_del_entity(outer);
+}

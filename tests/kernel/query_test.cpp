@@ -1,4 +1,5 @@
 // Containment, ray tests, distances, boxes and mass properties against hand-computed values.
+#include "kernel/entity_build.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -215,4 +216,50 @@ TEST_F(KernelTest, MassPropertiesFollowTheBodyTransform) {
     ASSERT_TRUE(api_body_mass_pr(empty, 0, 1e-4, v, c, acc).ok());
     EXPECT_EQ(v, 0.0);
     api_del_entity(empty);
+}
+
+TEST_F(KernelTest, ScaledBodiesAnswerRaysContainmentAndDistancesInWorldCoordinates) {
+    // The unit cube [0,1]^3 scaled by 2 is [0,2]^3.
+    BODY* b = unit_cube(true);
+    ASSERT_TRUE(api_transform_entity(b, scale_transf(2.0)).ok());
+    const std::vector<double> got = ray_params(b, SPAposition(-3, 1, 1), SPAvector(1, 0, 0));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NEAR(got[0], 3.0, 1e-7);
+    EXPECT_NEAR(got[1], 5.0, 1e-7);
+    point_containment pc = point_unknown;
+    ASSERT_TRUE(api_point_in_body(SPAposition(1.5, 1.5, 1.5), b, pc).ok());
+    EXPECT_EQ(pc, point_inside);
+    ASSERT_TRUE(api_point_in_body(SPAposition(2, 1, 1), b, pc).ok());
+    EXPECT_EQ(pc, point_boundary);
+    SPAposition closest;
+    double d = 0;
+    ASSERT_TRUE(api_entity_point_distance(b, SPAposition(5, 1, 1), closest, d).ok());
+    EXPECT_NEAR(d, 3.0, 1e-9);
+    api_del_entity(b);
+}
+
+TEST_F(KernelTest, WireBodiesHaveDistancesAndBoundaryPoints) {
+    BODY* w = kernel_polyline_wire({SPAposition(0, 0, 0), SPAposition(10, 0, 0)}, false);
+    SPAposition closest;
+    double d = 0;
+    ASSERT_TRUE(api_entity_point_distance(w, SPAposition(5, 3, 0), closest, d).ok());
+    EXPECT_NEAR(d, 3.0, 1e-9);
+    EXPECT_NEAR(closest.x(), 5.0, 1e-9);
+    EXPECT_NEAR(closest.y(), 0.0, 1e-9);
+    point_containment pc = point_unknown;
+    ASSERT_TRUE(api_point_in_body(SPAposition(5, 0, 0), w, pc).ok());
+    EXPECT_EQ(pc, point_boundary);
+    ASSERT_TRUE(api_point_in_body(SPAposition(5, 1, 0), w, pc).ok());
+    EXPECT_EQ(pc, point_outside);
+    // A wire through a solid touches it.
+    BODY* cube = unit_cube(false);
+    SPAposition p1;
+    SPAposition p2;
+    BODY* through =
+        kernel_polyline_wire({SPAposition(0.5, 0.5, 0.2), SPAposition(0.5, 0.5, 0.8)}, false);
+    ASSERT_TRUE(api_entity_entity_distance(cube, through, p1, p2, d).ok());
+    EXPECT_EQ(d, 0.0);
+    api_del_entity(through);
+    api_del_entity(cube);
+    api_del_entity(w);
 }

@@ -56,7 +56,9 @@ struct DirectionCase {
     int perp;
 };
 
-void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DirectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KernelDirection : public ::testing::TestWithParam<DirectionCase> {};
 
