@@ -5,13 +5,13 @@
 #include "KAVOUnitVector.h"
 
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOBoundArc;
 using KAVO::GeometryPrimitiveResource::CKAVOCurve;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
@@ -37,13 +37,7 @@ struct ArchiveFields<CKAVOBoundArc> {
         ReadObjectBody(input, end);
         // The older layout held the normal as a unit vector.
         CKAVOVector normal;
-        if (loadedVersion == 0) {
-            CKAVOUnitVector unit;
-            ReadObjectBody(input, unit);
-            normal = unit;
-        } else {
-            ReadObjectBody(input, normal);
-        }
+        ReadDirectionBody(input, normal, loadedVersion);
         // A new kernel arc through the constructor that normalises the normal replaces the old one.
         object = CKAVOBoundArc(centre, start, end, normal);
     }

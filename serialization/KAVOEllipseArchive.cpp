@@ -5,13 +5,13 @@
 #include "KAVOUnitVector.h"
 
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOCurve;
 using KAVO::GeometryPrimitiveResource::CKAVOEllipse;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
@@ -35,13 +35,7 @@ struct ArchiveFields<CKAVOEllipse> {
         ReadObjectBody(input, centre);
         // The older layout held the normal as a unit vector.
         CKAVOVector normal;
-        if (loadedVersion == 0) {
-            CKAVOUnitVector unit;
-            ReadObjectBody(input, unit);
-            normal = unit;
-        } else {
-            ReadObjectBody(input, normal);
-        }
+        ReadDirectionBody(input, normal, loadedVersion);
         CKAVOVector major;
         ReadObjectBody(input, major);
         double ratio = 0.0;

@@ -5,13 +5,13 @@
 #include "KAVOUnitVector.h"
 
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOCurve;
 using KAVO::GeometryPrimitiveResource::CKAVOHelix;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
@@ -41,13 +41,7 @@ struct ArchiveFields<CKAVOHelix> {
         ReadObjectBody(input, root);
         // The older layout held the axis direction as a unit vector.
         CKAVOVector axis;
-        if (loadedVersion == 0) {
-            CKAVOUnitVector unit;
-            ReadObjectBody(input, unit);
-            axis = unit;
-        } else {
-            ReadObjectBody(input, axis);
-        }
+        ReadDirectionBody(input, axis, loadedVersion);
         CKAVOVector startDisp;
         ReadObjectBody(input, startDisp);
         double pitch = 0.0;

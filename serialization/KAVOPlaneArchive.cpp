@@ -4,13 +4,13 @@
 #include "KAVOUnitVector.h"
 
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOPlane;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
 using KAVO::GeometryPrimitiveResource::CKAVOSurface;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
@@ -31,13 +31,7 @@ struct ArchiveFields<CKAVOPlane> {
         object.SetPlanePosition(root);
         // The older layout held the normal as a unit vector; either way it is normalised.
         CKAVOVector normal = object.GetPlaneNormal();
-        if (loadedVersion == 0) {
-            CKAVOUnitVector unit;
-            ReadObjectBody(input, unit);
-            normal = unit;
-        } else {
-            ReadObjectBody(input, normal);
-        }
+        ReadDirectionBody(input, normal, loadedVersion);
         object.SetPlaneNormal(normal);
     }
 };

@@ -7,13 +7,13 @@
 
 #include "KAVOUnitVector.h"
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOCurve;
 using KAVO::GeometryPrimitiveResource::CKAVOPolyline;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 
 namespace {
 
@@ -61,13 +61,7 @@ struct ArchiveFields<CKAVOPolyline> {
             ReadBodyVector(object.m_points, input, kThreeDoublesBytes);
         }
         ReadDoubleVector(object.m_bulges, input);
-        if (loadedVersion == 0) {
-            CKAVOUnitVector normal;
-            ReadObjectBody(input, normal);
-            object.m_normal = normal;  // kept as read, not normalised
-        } else {
-            ReadObjectBody(input, object.m_normal);
-        }
+        ReadDirectionBody(input, object.m_normal, loadedVersion);  // kept as read, not normalised
         ReadBool(object.m_closed, input);
     }
 };

@@ -5,13 +5,13 @@
 #include "KAVOUnitVector.h"
 
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryPrimitiveResource::CKAVOCurve;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
 using KAVO::GeometryPrimitiveResource::CKAVOStraightLine;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
@@ -33,13 +33,7 @@ struct ArchiveFields<CKAVOStraightLine> {
         object.SetBasePosition(root);
         // The older layout held the direction as a unit vector; either way it is kept as read.
         CKAVOVector direction;
-        if (loadedVersion == 0) {
-            CKAVOUnitVector unit;
-            ReadObjectBody(input, unit);
-            direction = unit;
-        } else {
-            ReadObjectBody(input, direction);
-        }
+        ReadDirectionBody(input, direction, loadedVersion);
         object.SetDirection(direction);
         double scale = 0.0;
         ReadBigEndianDouble(scale, input);

@@ -5,13 +5,13 @@
 #include "KAVOUnitVector.h"
 
 #include "serialization/ArchiveClass.h"
+#include "serialization/ArchiveDirection.h"
 
 namespace QU_SERIALIZE {
 
 using KAVO::GeometryModelResource::CKAVOPrimitive3D;
 using KAVO::GeometryModelResource::CKAVOTorus;
 using KAVO::GeometryPrimitiveResource::CKAVOPosition;
-using KAVO::GeometryPrimitiveResource::CKAVOUnitVector;
 using KAVO::GeometryPrimitiveResource::CKAVOVector;
 
 template <>
@@ -33,13 +33,7 @@ struct ArchiveFields<CKAVOTorus> {
         ReadObjectBody(input, centre);
         // The older layout held the normal as a unit vector.
         CKAVOVector normal;
-        if (loadedVersion == 0) {
-            CKAVOUnitVector unit;
-            ReadObjectBody(input, unit);
-            normal = unit;
-        } else {
-            ReadObjectBody(input, normal);
-        }
+        ReadDirectionBody(input, normal, loadedVersion);
         double major = 0.0;
         double minor = 0.0;
         ReadBigEndianDouble(major, input);
