@@ -16,35 +16,16 @@
 #include "KAVOSectionedSpineModel.h"
 #include "KAVOSweptDiskSolid.h"
 #include "kernel/acis_object.h"
+#include "tests/support/tracked.h"
 
 namespace {
 
 using namespace KAVO::GeometryModelResource;
 using namespace KAVO::GeometryPrimitiveResource;
 
-class CountedCurve : public CKAVOLineSegment {
-  public:
-    CountedCurve() { ++alive; }
-    ~CountedCurve() override { --alive; }
-    static int alive;
-};
-int CountedCurve::alive = 0;
-
-class CountedSpine : public CKAVOCompositeCurve {
-  public:
-    CountedSpine() { ++alive; }
-    ~CountedSpine() override { --alive; }
-    static int alive;
-};
-int CountedSpine::alive = 0;
-
-class CountedPlane : public CKAVOPlane {
-  public:
-    CountedPlane() { ++alive; }
-    ~CountedPlane() override { --alive; }
-    static int alive;
-};
-int CountedPlane::alive = 0;
+using CountedCurve = kavo_test::Tracked<CKAVOLineSegment>;
+using CountedSpine = kavo_test::Tracked<CKAVOCompositeCurve>;
+using CountedPlane = kavo_test::Tracked<CKAVOPlane>;
 
 class CurveModelTest : public ::testing::Test {
   protected:

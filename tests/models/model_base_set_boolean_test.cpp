@@ -13,7 +13,7 @@
 #include "KAVOPointSolidModel.h"
 #include "KAVOSurface.h"
 #include "KAVOSurfaceSolidModel.h"
-#include "tests/models/tracked.h"
+#include "tests/support/tracked.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "KAVOSphere.h"
 #include "KAVOTorus.h"
 #include "kernel/acis_object.h"
-#include "tests/models/tracked.h"
+#include "tests/support/tracked.h"
 
 namespace {
 

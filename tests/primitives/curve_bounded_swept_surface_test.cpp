@@ -9,27 +9,14 @@
 #include "KAVOSweptSurface.h"
 #include "KAVOTransfFunctions.h"
 #include "kernel/acis_object.h"
+#include "tests/support/tracked.h"
 
 namespace {
 
 using namespace KAVO::GeometryPrimitiveResource;
 
-// A curve that counts how many of its kind are alive.
-class CountedCurve : public CKAVOLineSegment {
-  public:
-    CountedCurve() { ++alive; }
-    ~CountedCurve() override { --alive; }
-    static int alive;
-};
-int CountedCurve::alive = 0;
-
-class CountedPlane : public CKAVOPlane {
-  public:
-    CountedPlane() { ++alive; }
-    ~CountedPlane() override { --alive; }
-    static int alive;
-};
-int CountedPlane::alive = 0;
+using CountedCurve = kavo_test::Tracked<CKAVOLineSegment>;
+using CountedPlane = kavo_test::Tracked<CKAVOPlane>;
 
 class OwnershipTest : public ::testing::Test {
   protected:

@@ -1,6 +1,6 @@
 // Test objects that count how many of them are alive, so tests can see who deletes what.
-#ifndef KAVO_TESTS_MODELS_TRACKED_H
-#define KAVO_TESTS_MODELS_TRACKED_H
+#ifndef KAVO_TESTS_SUPPORT_TRACKED_H
+#define KAVO_TESTS_SUPPORT_TRACKED_H
 
 #include <string>
 
