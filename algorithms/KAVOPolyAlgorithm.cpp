@@ -20,6 +20,18 @@ namespace {
 constexpr double kStraightBulge = 0.001;
 // The shoelace products are scaled down before the subtraction.
 constexpr double kShoelaceScale = 1000000.0;
+// Bounds the whole tessellation: a few spans with absurd bulges would otherwise each give the
+// per-arc maximum of samples.
+constexpr std::size_t kMaxPolyPoints = std::size_t(1) << 21;
+
+// Takes both vectors back to the sizes they had on entry.
+void DropAppended(std::vector<CKAVOPosition>& pts, std::vector<int>& srcIndex, std::size_t pts0,
+                  std::size_t idx0) {
+    pts.resize(pts0);
+    srcIndex.resize(idx0);
+    pts.shrink_to_fit();
+    srcIndex.shrink_to_fit();
+}
 
 }  // namespace
 
@@ -35,6 +47,8 @@ void CKAVOPolyAlgorithm::BreakPolyToPtVec(const CKAVOPolyline* poly,
         return;
     }
     const bool closed = poly->GetClosedFlag();
+    const std::size_t pts0 = pts.size();
+    const std::size_t idx0 = srcIndex.size();
     for (std::size_t i = 0; i < n; ++i) {
         const int index = static_cast<int>(i);
         const double bulge = poly->GetBulgeAt(static_cast<unsigned int>(i));
@@ -47,6 +61,10 @@ void CKAVOPolyAlgorithm::BreakPolyToPtVec(const CKAVOPolyline* poly,
         const CKAVOBoundArc arc(points[i], points[(i + 1) % n], bulge, poly->GetNormal(), false);
         const std::size_t before = pts.size();
         CKAVOCurveAlgorithm::BreakArcToPtVec(&arc, pts);
+        if (pts.size() - pts0 > kMaxPolyPoints) {
+            DropAppended(pts, srcIndex, pts0, idx0);
+            return;
+        }
         if (pts.size() == before) {
             // Too small to tessellate: the span's start stands for it, as for a straight span.
             pts.push_back(points[i]);

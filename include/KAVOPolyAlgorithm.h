@@ -22,12 +22,14 @@ class KAVO_API CKAVOPolyAlgorithm {
     // whose span produced it. Spans with |bulge| below 0.001 are straight; an arc span gives its
     // arc's points but the last; a closed polyline ends with point 0 again. An arc span too small
     // to tessellate counts as straight. pts and srcIndex are meant to be equally long on entry.
+    // A tessellation of more than 2 097 152 points (spans with absurd bulges) is refused: both
+    // vectors are left as they were on entry.
     static void BreakPolyToPtVec(const GeometryPrimitiveResource::CKAVOPolyline* poly,
                                  std::vector<GeometryPrimitiveResource::CKAVOPosition>& pts,
                                  std::vector<int>& srcIndex);
     // The turning sense seen from +Z (the normal is not consulted, z is ignored): true for
     // clockwise, and for a single point or a polyline without area in the XY plane; false for
-    // counter-clockwise or no points.
+    // counter-clockwise, no points or a tessellation too large to make (see above).
     static bool IsClockWise(const GeometryPrimitiveResource::CKAVOPolyline& poly);
 };
 

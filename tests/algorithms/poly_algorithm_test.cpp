@@ -124,6 +124,32 @@ TEST(PolyTessellation, ArcSpanTooSmallToTessellateCountsAsStraight) {
     EXPECT_TRUE(idx.empty());
 }
 
+TEST(PolyTessellation, HugeBulgesAreRefusedPastTheTotalCap) {
+    // A bulge of 1e12 makes each span a near-full circle of radius ~2.5e12: every such arc is
+    // held at 1 000 000 spans. Two of them (2 000 001 points with the closing point) fit under
+    // the cap of 2 097 152; forty do not, and nothing is appended.
+    const CKAVOPolyline two = MakePoly({{0, 0, 1e12}, {10, 0, 1e12}}, true);
+    std::vector<CKAVOPosition> pts;
+    std::vector<int> idx;
+    CKAVOPolyAlgorithm::BreakPolyToPtVec(&two, pts, idx);
+    EXPECT_EQ(pts.size(), 2000001u);
+    EXPECT_EQ(idx.size(), pts.size());
+
+    CKAVOPolyline many;
+    for (int i = 0; i < 40; ++i) {
+        many.AddPoint(10.0 * i, (i % 2) * 10.0, 0.0, 1e12);
+    }
+    many.SetClosedFlag(true);
+    pts.assign(1, CKAVOPosition(-1, -1, -1));
+    idx.assign(1, -1);
+    CKAVOPolyAlgorithm::BreakPolyToPtVec(&many, pts, idx);
+    ASSERT_EQ(pts.size(), 1u);
+    ExpectXYZ(pts[0], -1, -1, -1, 0.0);
+    EXPECT_EQ(idx, (std::vector<int>{-1}));
+    // The turning sense has no tessellation to go by: the answer for no points.
+    EXPECT_FALSE(CKAVOPolyAlgorithm::IsClockWise(many));
+}
+
 TEST(PolyClockWise, OrientationSeenFromPlusZ) {
     struct Case {
         const char* name;
