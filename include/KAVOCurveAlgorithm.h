@@ -16,7 +16,10 @@ namespace KAVO {
 namespace GeometryPrimitiveResource {
 class CKAVOBoundArc;
 class CKAVOCurve;
+class CKAVOLineSegment;
 class CKAVOPlane;
+class CKAVOPolyline;
+class CKAVOVector;
 }  // namespace GeometryPrimitiveResource
 
 namespace ALGORITHM {
@@ -77,6 +80,72 @@ class KAVO_API CKAVOCurveAlgorithm {
     static EKAVOCurvePlaneRelativeType CheckCurveAndPlaneRel(
         const GeometryPrimitiveResource::CKAVOCurve& curve,
         const GeometryPrimitiveResource::CKAVOPlane& plane, double tol);
+
+    // --- Extension, splitting, offsets and frames ---
+    // Seen from a reference normal the right side of a segment is the side (end - begin) x normal
+    // points to, and of an arc whose normal agrees with it the outward side. Positive offsets and
+    // the width b go to the right, the width a to the left.
+
+    // out becomes the arc from p1 through p2 to p3; false, out untouched, when two points lie
+    // closer than tol or the three are collinear.
+    static bool GetValidBoundArc(const GeometryPrimitiveResource::CKAVOPosition& p1,
+                                 const GeometryPrimitiveResource::CKAVOPosition& p2,
+                                 const GeometryPrimitiveResource::CKAVOPosition& p3,
+                                 GeometryPrimitiveResource::CKAVOBoundArc& out, double tol);
+
+    // --- Intersections and closest points ---
+    // Segments and bound arcs only. The extension types say how far a point may lie beyond a
+    // segment's ends; for an arc any type but KAVO_EXTEND_NONE accepts the whole circle. Collinear
+    // segments and coincident circles give no intersection. tol is a length tolerance.
+
+    // The crossing of the two segments' lines, accepted by both extension types.
+    static bool IntersectTwoSeg(const GeometryPrimitiveResource::CKAVOLineSegment& s1,
+                                const GeometryPrimitiveResource::CKAVOLineSegment& s2,
+                                GeometryPrimitiveResource::CKAVOPosition& pt,
+                                EKAVOInterExtendType ext1, EKAVOInterExtendType ext2, double tol);
+    // 0, 1 or 2 intersections of two arcs in one plane (p1 holds the one of a result 1).
+    static int IntersectTwoArc(const GeometryPrimitiveResource::CKAVOBoundArc& a1,
+                               const GeometryPrimitiveResource::CKAVOBoundArc& a2,
+                               GeometryPrimitiveResource::CKAVOPosition& p1,
+                               GeometryPrimitiveResource::CKAVOPosition& p2,
+                               EKAVOInterExtendType ext1, EKAVOInterExtendType ext2, double tol);
+    // 0, 1 or 2 intersections of a segment and an arc (p1 holds the one of a result 1).
+    static int IntersectSegArc(const GeometryPrimitiveResource::CKAVOLineSegment& seg,
+                               const GeometryPrimitiveResource::CKAVOBoundArc& arc,
+                               GeometryPrimitiveResource::CKAVOPosition& p1,
+                               GeometryPrimitiveResource::CKAVOPosition& p2,
+                               EKAVOInterExtendType extSeg, EKAVOInterExtendType extArc,
+                               double tol);
+    // Dispatch on the two curve kinds; 0 for anything but segments and arcs.
+    static int IntersectTwoCurve(const GeometryPrimitiveResource::CKAVOCurve* c1,
+                                 const GeometryPrimitiveResource::CKAVOCurve* c2,
+                                 GeometryPrimitiveResource::CKAVOPosition& p1,
+                                 GeometryPrimitiveResource::CKAVOPosition& p2,
+                                 EKAVOInterExtendType ext1, EKAVOInterExtendType ext2, double tol);
+    // Empties out, then adds every intersection (within the curves) between a curve of list1 and
+    // one of list2, each point once (points closer than tol are one).
+    static void IntersectTwoCurveAry(
+        const std::vector<GeometryPrimitiveResource::CKAVOCurve*>& list1,
+        const std::vector<GeometryPrimitiveResource::CKAVOCurve*>& list2,
+        std::vector<GeometryPrimitiveResource::CKAVOPosition>& out, double tol);
+    // The corner where c1 continued past its end meets c2 continued before its start; of two
+    // candidates the one nearer c2's start.
+    static bool CalPtByTwoCurve(const GeometryPrimitiveResource::CKAVOCurve* c1,
+                                const GeometryPrimitiveResource::CKAVOCurve* c2,
+                                GeometryPrimitiveResource::CKAVOPosition& pt, double tol);
+    // Points of the arc where a line from pt touches it, for arcs in planes parallel to XY:
+    // 1 with t1 = pt when pt lies on the arc, 0 from inside the circle, else the count of the
+    // circle's two tangent points that lie on the arc (a lone one in t1).
+    static int GetArcTangentPoint(const GeometryPrimitiveResource::CKAVOPosition& pt,
+                                  const GeometryPrimitiveResource::CKAVOBoundArc& arc,
+                                  GeometryPrimitiveResource::CKAVOPosition& t1,
+                                  GeometryPrimitiveResource::CKAVOPosition& t2);
+    // The closest point of a segment (its line as far as ext allows, else the nearer end) or of an
+    // arc (its circle for any ext but KAVO_EXTEND_NONE, else the nearer end off the arc); the
+    // origin for other curves. A point on an arc's axis gives the arc's start.
+    static GeometryPrimitiveResource::CKAVOPosition GetClosePtOnCurveByEx(
+        const GeometryPrimitiveResource::CKAVOPosition& pt,
+        const GeometryPrimitiveResource::CKAVOCurve* curve, EKAVOInterExtendType ext);
 };
 
 }  // namespace ALGORITHM
