@@ -40,13 +40,25 @@ KAVO_API outcome api_get_owner(ENTITY* entity, ENTITY*& owner);
 
 // A body: its transform becomes old * t (t applied after the transform it had); the shape and
 // the sub-entities stay. A free face or edge: t is applied to its geometry. An entity owned by a
-// body gives KERNEL_BAD_ARGUMENT.
+// body gives KERNEL_BAD_ARGUMENT. A singular transform or one with a non-finite value gives
+// KERNEL_BAD_ARGUMENT and changes nothing (the entity stays usable).
 KAVO_API outcome api_transform_entity(ENTITY* entity, const SPAtransf& t);
 // With a null new transform: bakes the body transform into the geometry, so the body carries no
 // transform afterwards (its sub-entities are rebuilt). A body without transform is left as it
-// is. A non-null new transform gives KERNEL_NOT_SUPPORTED.
+// is. A non-null new transform gives KERNEL_NOT_SUPPORTED; a singular or non-finite body
+// transform KERNEL_BAD_ARGUMENT, the body unchanged.
 KAVO_API outcome api_change_body_trans(BODY* body, TRANSFORM* new_transform,
                                        logical negate = FALSE);
+
+// Marks a planar wire body as two-dimensional before a sweep; nothing else changes. A body that
+// is not a wire body, or whose wires do not lie in one plane (within SPAresabs), gives
+// KERNEL_BAD_ARGUMENT.
+KAVO_API outcome api_body_to_2d(BODY* body);
+
+// Moves every lump and wire of from_body into to_body (placed where they are in the world; to_body
+// keeps its transform) and deletes from_body. In to_body solids come first, then sheets, then
+// wires. The same body twice, a null or an owned body gives an error and changes nothing.
+KAVO_API outcome api_combine_body(BODY* from_body, BODY* to_body);
 
 // Checks the entity's geometry and topology and writes a one-line report to the output (the
 // standard output by default; null writes nothing). Problems give KERNEL_OPERATION_FAILED. The

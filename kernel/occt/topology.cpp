@@ -1,9 +1,11 @@
 // Entities over engine shapes: construction, the lazily built sub-entity tree, navigation, the
 // list class and the topology calls.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepLib_FindSurface.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
@@ -18,6 +20,7 @@
 #include <TopoDS_Shell.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 #include "kernel/api_topology.h"
 #include "kernel/entity_build.h"
@@ -791,17 +794,42 @@ outcome api_get_owner(ENTITY* entity, ENTITY*& owner) {
     });
 }
 
+namespace {
+
+// A transform every later query can use: finite values and an invertible linear part. A body
+// given anything else would fail every query afterwards.
+bool usable_transf(const SPAtransf& t) {
+    const SPAmatrix m = t.linear();
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (!std::isfinite(m.element(i, j))) {
+                return false;
+            }
+        }
+        if (!std::isfinite(t.translation().component(i))) {
+            return false;
+        }
+    }
+    const double det = transf_determinant(t);
+    return std::isfinite(det) && std::fabs(det) > 1e-300;
+}
+
+}  // namespace
+
 outcome api_transform_entity(ENTITY* entity, const SPAtransf& t) {
     return kernel_call([&]() {
         if (!entity) {
             return outcome(KERNEL_NULL_ARGUMENT);
         }
-        if (impl_of(entity).owner) {
+        if (impl_of(entity).owner || !usable_transf(t)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         if (auto* body = dynamic_cast<BODY*>(entity)) {
             const SPAtransf* old = body_transf(body);
             const SPAtransf combined = old ? *old * t : t;
+            if (!usable_transf(combined)) {
+                return outcome(KERNEL_BAD_ARGUMENT);
+            }
             set_body_transf(body, &combined);
             return outcome();
         }
@@ -827,9 +855,68 @@ outcome api_change_body_trans(BODY* body, TRANSFORM* new_transform, logical nega
         if (!t) {
             return outcome();
         }
+        if (!usable_transf(*t)) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
         TopoDS_Shape baked = transformed_shape(shape_of(body), *t);
         set_body_shape(body, baked);
         set_body_transf(body, nullptr);
+        return outcome();
+    });
+}
+
+outcome api_body_to_2d(BODY* body) {
+    return kernel_call([&]() {
+        if (!body) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        if (impl_of(body).owner) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
+        const TopoDS_Shape& s = shape_of(body);
+        TopExp_Explorer faces(s, TopAbs_FACE);
+        TopExp_Explorer wires(s, TopAbs_WIRE);
+        if (faces.More() || !wires.More()) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
+        TopExp_Explorer edges(s, TopAbs_EDGE);
+        edges.Next();
+        if (!edges.More()) {
+            // One edge: planar when it is straight or a conic, which the plane search below finds
+            // too; a lone straight edge spans no plane and counts as planar.
+            if (BRepAdaptor_Curve(TopoDS::Edge(TopExp_Explorer(s, TopAbs_EDGE).Current()))
+                    .GetType() == GeomAbs_Line) {
+                return outcome();
+            }
+        }
+        const BRepLib_FindSurface find(s, std::max(static_cast<double>(SPAresabs), 1e-7),
+                                       Standard_True);
+        return find.Found() ? outcome() : outcome(KERNEL_BAD_ARGUMENT);
+    });
+}
+
+outcome api_combine_body(BODY* from_body, BODY* to_body) {
+    return kernel_call([&]() {
+        if (!from_body || !to_body) {
+            return outcome(KERNEL_NULL_ARGUMENT);
+        }
+        if (from_body == to_body || impl_of(from_body).owner || impl_of(to_body).owner) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
+        TopoDS_Shape moved = world_shape(from_body);
+        if (const SPAtransf* t = body_transf(to_body)) {
+            if (!usable_transf(*t)) {
+                return outcome(KERNEL_BAD_ARGUMENT);
+            }
+            moved = transformed_shape(moved, t->inverse());
+        }
+        BRep_Builder builder;
+        TopoDS_Compound both;
+        builder.MakeCompound(both);
+        builder.Add(both, shape_of(to_body));
+        builder.Add(both, moved);
+        set_body_shape(to_body, both);
+        delete from_body;
         return outcome();
     });
 }
