@@ -213,7 +213,22 @@ std::vector<piece> merged(const std::vector<piece>& ps, bool closed, double tol)
             out.pop_back();
         }
     }
-    return out;
+    // A whole circle in one edge has no bulge: it becomes two half circles.
+    std::vector<piece> halves;
+    for (const piece& p : out) {
+        if (p.kind != piece::arc || p.p0.Distance(p.p1) > tol) {
+            halves.push_back(p);
+            continue;
+        }
+        const gp_Pnt mid = ElCLib::Value(ElCLib::Parameter(p.circ, p.p0) + kPi, p.circ);
+        piece a = p;
+        a.p1 = mid;
+        piece b = p;
+        b.p0 = mid;
+        halves.push_back(a);
+        halves.push_back(b);
+    }
+    return halves;
 }
 
 // A wire through the pieces with shared vertices (each piece starts where the one before ends).

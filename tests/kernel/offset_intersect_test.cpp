@@ -166,6 +166,21 @@ TEST_F(OffsetTest, SlotWithArcEndsOffsetsBothWaysAndVanishesPastItsRadius) {
     api_del_entity(w);
 }
 
+TEST_F(OffsetTest, CircleGrowsIntoTwoHalfCircles) {
+    // A circle of radius 1 as two half-circle spans; its offset by 1 has radius 2 and keeps two
+    // spans (a whole circle in one edge would have no bulge).
+    BODY* w = kwire({SPAposition(1, 0, 0), SPAposition(-1, 0, 0), SPAposition(1, 0, 0)}, {1, 1, 0});
+    BODY* o = offset(w, 1.0, 1, kUp);
+    ASSERT_NE(o, nullptr);
+    EXPECT_NEAR(area(o), 4 * kPi, 1e-6);
+    EXPECT_EQ(count_edges(o), 2);
+    api_del_entity(o);
+    outcome r;
+    EXPECT_EQ(offset(w, -1.5, 1, kUp, &r), nullptr);
+    EXPECT_EQ(r.error_number(), KERNEL_OPERATION_FAILED);
+    api_del_entity(w);
+}
+
 TEST_F(OffsetTest, LShapedRoomGrowsByItsPerimeterAndMitres) {
     // An L of area 300 (20 x 20 minus a 10 x 10 corner), counter-clockwise.
     BODY* w = polygon({SPAposition(0, 0, 0), SPAposition(20, 0, 0), SPAposition(20, 10, 0),
