@@ -151,6 +151,52 @@ class CRLAcisTool {
     // True when the entities touch or overlap (distance at most m_resabs, or the distance cannot
     // be computed); false when either is null or they are apart.
     static bool IsBodiesTouch(ENTITY* first, ENTITY* second);
+
+    // ---- Geometric routines: projection, offsets, closest points, triangulation, breaking ----
+
+    // Samples the projection of the arc onto the plane along dir (an elliptic arc): n + 1
+    // points at even parameter gaps of the projected curve, n = its length / 30 clamped to
+    // [50, 500], appended to out. dir is used as given (not normalised). False, with nothing
+    // appended, for a null arc or plane, an arc without span, or a dir parallel to the plane.
+    static bool ProjArcToPlaneByDir(const CKAVOBoundArc* arc, const CKAVOVector& dir,
+                                    const CKAVOPlane* plane, std::vector<CKAVOPosition>& out);
+    // The planar offset of the polyline by distance, written into result (cleared first, then
+    // given the source's normal). Side: a point moves along tangent x normal, to the right of
+    // the direction of travel seen from the normal's side; a closed polyline turning
+    // counter-clockwise about its normal grows for a positive distance. Corners are mitred
+    // (spans extended until they meet). Arcs become bulges signed against the source normal.
+    // Only the first offset wire is returned: closed (without a repeated end point) when it
+    // closes, otherwise ending with its end point and bulge 0. False, result untouched, for
+    // fewer than 2 points; false, result empty, when the kernel gives no offset (it vanishes).
+    static bool GetOffsetPolyline(double distance, CKAVOPolyline& result,
+                                  const CKAVOPolyline& source);
+    // The point of the segment nearest the ray from linePt along lineDir (a half-line). A
+    // segment of zero length gives its begin point, a zero direction the segment point nearest
+    // linePt, a null segment the origin.
+    static CKAVOPosition GetClosePtOnSegmentToLine(const CKAVOLineSegment* segment,
+                                                   const CKAVOPosition& linePt,
+                                                   const CKAVOVector& lineDir);
+    // Triangulates the planar polygon (closed, at least 3 points): nodes receives the mesh
+    // nodes, faces one entry per triangle of (node index, outline flag of the edge to the next
+    // corner), the flag true exactly on the polygon's own sides. False when the polygon cannot be
+    // covered, the faceting fails or gives no triangle, or an output is null.
+    static bool TriangulatePolygon(const std::vector<CKAVOPosition>& polygon,
+                                   std::vector<CKAVOPosition>* nodes,
+                                   std::vector<std::vector<std::pair<int, bool>>>* faces);
+    // Breaks the line segments and bound arcs at their mutual crossings (farther than 1e-4 from
+    // an end) and appends the pieces as new curves (the caller's): line segments, and three-point
+    // bound arcs for arc pieces whose end or middle lies at least 1 from their start. Other
+    // curves and shorter arc pieces give nothing.
+    static void BreakCurves(const std::vector<CKAVOCurve*>& curves, std::vector<CKAVOCurve*>& out);
+    // The area enclosed by the closed planar wire body (never negative).
+    static bool GetWireArea(BODY* wire, double& area);
+    // The point of the curve (a line segment, bound arc, polyline or 3D polyline) nearest pt and
+    // its distance; false, outputs untouched, for other curves or a kernel error.
+    static bool GetClosePtOnCurve(const CKAVOCurve* curve, const CKAVOPosition& pt,
+                                  CKAVOPosition& closest, double& distance);
+    // The closest points of two curves (p1 on c1, p2 on c2) and their distance.
+    static bool GetTwoCurveClosePt(const CKAVOCurve* c1, const CKAVOCurve* c2, CKAVOPosition& p1,
+                                   CKAVOPosition& p2, double& distance);
 };
 
 }  // namespace GeometryBodyResource
