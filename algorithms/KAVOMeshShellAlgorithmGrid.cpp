@@ -45,8 +45,9 @@ void Reorder(const CKAVOMesh& src, CKAVOMesh& dst, int rows, int columns, Pick&&
 }
 
 const CKAVOPosition& GridPoint(const CKAVOMesh& mesh, int r, int c) {
-    return mesh.GetPtAry()[static_cast<std::size_t>(r) * static_cast<std::size_t>(mesh.GetColumn()) +
-                           static_cast<std::size_t>(c)];
+    return mesh
+        .GetPtAry()[static_cast<std::size_t>(r) * static_cast<std::size_t>(mesh.GetColumn()) +
+                    static_cast<std::size_t>(c)];
 }
 
 // The four corners of cell (r, c) in cell order.
@@ -97,7 +98,8 @@ void CKAVOMeshShellAlgorithm::MeshToShell(const CKAVOMesh& mesh, CKAVOShell& she
     }
     std::vector<int> stream;
     if (rows >= 2 && columns >= 2) {
-        stream.reserve(static_cast<std::size_t>(rows - 1) * static_cast<std::size_t>(columns - 1) * 5);
+        stream.reserve(static_cast<std::size_t>(rows - 1) * static_cast<std::size_t>(columns - 1) *
+                       5);
     }
     for (int r = 0; r + 1 < rows; ++r) {
         for (int c = 0; c + 1 < columns; ++c) {
@@ -138,15 +140,15 @@ void CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(const CKAVOMesh& mesh, EGeo
     double maxV = 0.0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 1; c < columns; ++c) {
-            u[GridIndex(mesh, r, c)] =
-                u[GridIndex(mesh, r, c - 1)] + GridPoint(mesh, r, c - 1).DistToPt(GridPoint(mesh, r, c));
+            u[GridIndex(mesh, r, c)] = u[GridIndex(mesh, r, c - 1)] +
+                                       GridPoint(mesh, r, c - 1).DistToPt(GridPoint(mesh, r, c));
         }
         maxU = std::max(maxU, u[GridIndex(mesh, r, columns - 1)]);
     }
     for (int c = 0; c < columns; ++c) {
         for (int r = 1; r < rows; ++r) {
-            v[GridIndex(mesh, r, c)] =
-                v[GridIndex(mesh, r - 1, c)] + GridPoint(mesh, r - 1, c).DistToPt(GridPoint(mesh, r, c));
+            v[GridIndex(mesh, r, c)] = v[GridIndex(mesh, r - 1, c)] +
+                                       GridPoint(mesh, r - 1, c).DistToPt(GridPoint(mesh, r, c));
         }
         maxV = std::max(maxV, v[GridIndex(mesh, rows - 1, c)]);
     }
@@ -204,7 +206,8 @@ void CKAVOMeshShellAlgorithm::CalCloseMeshAryMaterialUVCoord(const std::vector<C
     for (std::size_t k = 0; k < meshes.size(); ++k) {
         SGeoSurface surface;
         MeshToShell(meshes[k], surface.shell);
-        const auto from = static_cast<std::ptrdiff_t>(startRow[k] * static_cast<std::size_t>(columns));
+        const auto from =
+            static_cast<std::ptrdiff_t>(startRow[k] * static_cast<std::size_t>(columns));
         const auto count = static_cast<std::ptrdiff_t>(meshes[k].GetPtAry().size());
         surface.uvs.assign(uvs.begin() + from, uvs.begin() + from + count);
         surfaces.push_back(std::move(surface));

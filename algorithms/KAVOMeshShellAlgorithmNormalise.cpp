@@ -96,9 +96,8 @@ class EarClipper {
   public:
     // corners: the polygon's points without consecutive repeats, at least 3 of them.
     explicit EarClipper(const std::vector<CKAVOPosition>& corners) : m_n(corners.size()) {
-        const CKAVOVector n = NewellNormal(m_n, [&](std::size_t i) -> const CKAVOPosition& {
-            return corners[i];
-        });
+        const CKAVOVector n =
+            NewellNormal(m_n, [&](std::size_t i) -> const CKAVOPosition& { return corners[i]; });
         const double ax = std::fabs(n.GetX());
         const double ay = std::fabs(n.GetY());
         const double az = std::fabs(n.GetZ());
@@ -174,8 +173,8 @@ class EarClipper {
 
   private:
     double Cross(std::size_t a, std::size_t b, std::size_t c) const {
-        return m_sign * ((m_x[b] - m_x[a]) * (m_y[c] - m_y[a]) -
-                         (m_y[b] - m_y[a]) * (m_x[c] - m_x[a]));
+        return m_sign *
+               ((m_x[b] - m_x[a]) * (m_y[c] - m_y[a]) - (m_y[b] - m_y[a]) * (m_x[c] - m_x[a]));
     }
 
     void UpdateConvex(std::size_t i) {
@@ -352,7 +351,8 @@ bool CKAVOMeshShellAlgorithm::AddFacePtsToShell(CKAVOShell& shell,
     if (count < 3 || end > points.size()) {
         return false;
     }
-    const std::vector<CKAVOPosition> face(points.begin() + first, points.begin() + static_cast<std::ptrdiff_t>(end));
+    const std::vector<CKAVOPosition> face(points.begin() + first,
+                                          points.begin() + static_cast<std::ptrdiff_t>(end));
     return shell.AddFacePts(face, false);
 }
 

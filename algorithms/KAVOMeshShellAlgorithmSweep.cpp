@@ -56,10 +56,11 @@ CKAVOVector MitreNormal(const CKAVOVector& d, const CKAVOVector& e) {
     if (c >= kMinMitreCos) {
         return n;
     }
-    const CKAVOVector w = Unit(CKAVOVector(n.GetX() - c * d.GetX(), n.GetY() - c * d.GetY(),
-                                           n.GetZ() - c * d.GetZ()));
+    const CKAVOVector w = Unit(
+        CKAVOVector(n.GetX() - c * d.GetX(), n.GetY() - c * d.GetY(), n.GetZ() - c * d.GetZ()));
     const double s = std::sqrt(1.0 - kMinMitreCos * kMinMitreCos);
-    return CKAVOVector(kMinMitreCos * d.GetX() + s * w.GetX(), kMinMitreCos * d.GetY() + s * w.GetY(),
+    return CKAVOVector(kMinMitreCos * d.GetX() + s * w.GetX(),
+                       kMinMitreCos * d.GetY() + s * w.GetY(),
                        kMinMitreCos * d.GetZ() + s * w.GetZ());
 }
 
@@ -200,10 +201,9 @@ void CKAVOMeshShellAlgorithm::ExSectAlongCurve(const CKAVOPolyline* section,
     }
 }
 
-void CKAVOMeshShellAlgorithm::ExInnerSectAlongCurve(const CKAVOPolyline* outer,
-                                                    const CKAVOPolyline* inner,
-                                                    const GeometryPrimitiveResource::CKAVOCurve* path,
-                                                    SGeoMeshShellData& out) {
+void CKAVOMeshShellAlgorithm::ExInnerSectAlongCurve(
+    const CKAVOPolyline* outer, const CKAVOPolyline* inner,
+    const GeometryPrimitiveResource::CKAVOCurve* path, SGeoMeshShellData& out) {
     SGeoMeshShellData a;
     SGeoMeshShellData b;
     ExSectAlongCurve(outer, path, a);

@@ -53,20 +53,20 @@ class KAVO_API CKAVOMeshShellAlgorithm {
     // triangulated (inner edges flagged false). Void loops are read as faces; records of fewer
     // than 3 corners or 3 distinct points are skipped; the walk stops at a record whose count
     // runs past the end of the stream. A corner outside the point list throws std::out_of_range.
-    static void GetNormlizeShellFace(
-        const GeometryModelResource::CKAVOShell& shell,
-        std::vector<GeometryPrimitiveResource::CKAVOPosition>& points,
-        std::vector<std::vector<std::pair<int, bool>>>& faces);
+    static void GetNormlizeShellFace(const GeometryModelResource::CKAVOShell& shell,
+                                     std::vector<GeometryPrimitiveResource::CKAVOPosition>& points,
+                                     std::vector<std::vector<std::pair<int, bool>>>& faces);
     // Appends points first ... first + count - 1 as one face; false (nothing changes) when count
     // < 3 or the range runs past the end of `points`.
-    static bool AddFacePtsToShell(GeometryModelResource::CKAVOShell& shell,
-                                  const std::vector<GeometryPrimitiveResource::CKAVOPosition>& points,
-                                  unsigned int first, unsigned int count);
+    static bool AddFacePtsToShell(
+        GeometryModelResource::CKAVOShell& shell,
+        const std::vector<GeometryPrimitiveResource::CKAVOPosition>& points, unsigned int first,
+        unsigned int count);
     // Whether a valid grid of 2 rows and more than 9 columns holds two circles about one axis:
     // each row on the plane of the arc through its first three points (within 0.001), at the
     // first arc's radius from its centre (within 1.0), the radii within 1.0 of each other.
     // centre1 and centre2 are set once both arcs exist, whatever the answer.
-    static bool IsMeshCylinderX(const GeometryModelResource::CKAVOMesh& mesh,
+    static bool IsMeshCylinder(const GeometryModelResource::CKAVOMesh& mesh,
                                GeometryPrimitiveResource::CKAVOPosition& centre1,
                                GeometryPrimitiveResource::CKAVOPosition& centre2, double& radius);
     // Whether every point lies on the plane through centre with the normal (within 0.001) at
@@ -86,11 +86,6 @@ class KAVO_API CKAVOMeshShellAlgorithm {
     static void ExSectAlongCurve(const GeometryPrimitiveResource::CKAVOPolyline* section,
                                  const GeometryPrimitiveResource::CKAVOCurve* path,
                                  SGeoMeshShellData& out);
-    // The section and its offset by the thickness swept together, the offset as the caps' hole.
-    static void ExThickSectAlongCurve(const GeometryPrimitiveResource::CKAVOPolyline* section,
-                                      double thickness,
-                                      const GeometryPrimitiveResource::CKAVOCurve* path,
-                                      SGeoMeshShellData& out);
     // Both contours swept along the path; every cap of the outer sweep gets the inner contour's
     // cap as a void loop. Out gets the outer meshes and caps, then the inner meshes.
     static void ExInnerSectAlongCurve(const GeometryPrimitiveResource::CKAVOPolyline* outer,
@@ -126,9 +121,9 @@ class KAVO_API CKAVOMeshShellAlgorithm {
                                        std::vector<SGeoUVCoord>& uvs);
     // A band of meshes with one continuous texture: one surface per mesh. Nothing when the
     // meshes differ in column count or one of them is not a grid of at least one row.
-    static void CalCloseMeshAryMaterialUVCoord(const std::vector<GeometryModelResource::CKAVOMesh>& meshes,
-                                               EGeoMaterialType type, double a, double b,
-                                               std::vector<SGeoSurface>& surfaces);
+    static void CalCloseMeshAryMaterialUVCoord(
+        const std::vector<GeometryModelResource::CKAVOMesh>& meshes, EGeoMaterialType type,
+        double a, double b, std::vector<SGeoSurface>& surfaces);
     // One face per cell with the ranges of its corners' coordinates.
     static void CalMeshMaterialFaceAry(const GeometryModelResource::CKAVOMesh& mesh,
                                        EGeoMaterialType type, double a, double b,

@@ -37,7 +37,8 @@ const CKAVOPosition& At(const CKAVOMesh& m, int r, int c, std::size_t skip = 0) 
     return m.GetPtAry()[skip + static_cast<std::size_t>(r * m.GetColumn() + c)];
 }
 
-void ExpectUVs(const std::vector<SGeoUVCoord>& uvs, const std::vector<std::pair<float, float>>& want) {
+void ExpectUVs(const std::vector<SGeoUVCoord>& uvs,
+               const std::vector<std::pair<float, float>>& want) {
     ASSERT_EQ(uvs.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_NEAR(uvs[i].u, want[i].first, 1e-6) << "point " << i;
@@ -106,7 +107,8 @@ TEST(MeshGrid, ReorderingsTakeThePointsTheyName) {
         CKAVOMesh twice = src;
         k.fn(twice, twice);
         CKAVOMesh back;
-        back.SetPts(std::vector<CKAVOPosition>(twice.GetPtAry().begin() + R * C, twice.GetPtAry().end()));
+        back.SetPts(
+            std::vector<CKAVOPosition>(twice.GetPtAry().begin() + R * C, twice.GetPtAry().end()));
         back.SetRow(twice.GetRow());
         back.SetColumn(twice.GetColumn());
         CKAVOMesh again;
@@ -208,8 +210,8 @@ TEST(MeshGrid, TextureCoordinatesOfASquareGridByMaterialType) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type);
         std::vector<SGeoUVCoord> uvs(7);  // resized to the point count
-        CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(m, static_cast<EGeoMaterialType>(k.type), k.a,
-                                                        k.b, uvs);
+        CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(m, static_cast<EGeoMaterialType>(k.type),
+                                                        k.a, k.b, uvs);
         ExpectUVs(uvs, k.want);
     }
 }
@@ -252,8 +254,8 @@ TEST(MeshGrid, ZeroDivisorsGiveFiniteCoordinates) {
     };
     for (const Case& k : cases) {
         std::vector<SGeoUVCoord> uvs;
-        CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(*k.mesh, static_cast<EGeoMaterialType>(k.type),
-                                                        k.a, k.b, uvs);
+        CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(
+            *k.mesh, static_cast<EGeoMaterialType>(k.type), k.a, k.b, uvs);
         ASSERT_EQ(uvs.size(), 4u);
         for (const SGeoUVCoord& uv : uvs) {
             EXPECT_TRUE(std::isfinite(uv.u) && std::isfinite(uv.v)) << k.type << " " << k.a;
@@ -263,11 +265,13 @@ TEST(MeshGrid, ZeroDivisorsGiveFiniteCoordinates) {
 
 TEST(MeshGrid, TextureOfABandOfMeshesContinuesFromMeshToMesh) {
     // Two strips of 3 columns, the second starting on the first one's last row.
-    const CKAVOMesh lower = MeshOf({{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}}});
-    const CKAVOMesh upper = MeshOf({{{0, 0, 1}, {1, 0, 1}, {2, 0, 1}}, {{0, 0, 3}, {1, 0, 3}, {2, 0, 3}}});
+    const CKAVOMesh lower =
+        MeshOf({{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}}});
+    const CKAVOMesh upper =
+        MeshOf({{{0, 0, 1}, {1, 0, 1}, {2, 0, 1}}, {{0, 0, 3}, {1, 0, 3}, {2, 0, 3}}});
     std::vector<SGeoSurface> surfaces;
-    CKAVOMeshShellAlgorithm::CalCloseMeshAryMaterialUVCoord({lower, upper}, KAVO_MATERIAL_TILE, 1, 1,
-                                                           surfaces);
+    CKAVOMeshShellAlgorithm::CalCloseMeshAryMaterialUVCoord({lower, upper}, KAVO_MATERIAL_TILE, 1,
+                                                            1, surfaces);
     ASSERT_EQ(surfaces.size(), 2u);
     ExpectUVs(surfaces[0].uvs, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}});
     ExpectUVs(surfaces[1].uvs, {{0, 1}, {1, 1}, {2, 1}, {0, 3}, {1, 3}, {2, 3}});
@@ -277,12 +281,14 @@ TEST(MeshGrid, TextureOfABandOfMeshesContinuesFromMeshToMesh) {
     // A mesh of another column count, or one without rows, spoils the band.
     CKAVOMesh empty;
     empty.SetColumn(3);
-    const CKAVOMesh wide = MeshOf({{{0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}}, {{0, 0, 4}, {1, 0, 4}, {2, 0, 4}, {3, 0, 4}}});
+    const CKAVOMesh wide = MeshOf({{{0, 0, 3}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}},
+                                   {{0, 0, 4}, {1, 0, 4}, {2, 0, 4}, {3, 0, 4}}});
     for (const std::vector<CKAVOMesh>& band :
          {std::vector<CKAVOMesh>{lower, wide}, std::vector<CKAVOMesh>{lower, empty},
           std::vector<CKAVOMesh>{empty}, std::vector<CKAVOMesh>{}}) {
         std::vector<SGeoSurface> none;
-        CKAVOMeshShellAlgorithm::CalCloseMeshAryMaterialUVCoord(band, KAVO_MATERIAL_TILE, 1, 1, none);
+        CKAVOMeshShellAlgorithm::CalCloseMeshAryMaterialUVCoord(band, KAVO_MATERIAL_TILE, 1, 1,
+                                                                none);
         EXPECT_TRUE(none.empty());
     }
 }

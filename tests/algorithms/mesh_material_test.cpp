@@ -26,12 +26,12 @@ struct BoxFace {
 
 std::vector<BoxFace> BoxFaces() {
     return {
-        {{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, {1, 0, 0}, {0, 0, 1}, 4, 3},    // y = 0
-        {{{4, 0, 0}, {4, 2, 0}, {4, 2, 3}, {4, 0, 3}}, {0, 1, 0}, {0, 0, 1}, 2, 3},    // x = 4
-        {{{4, 2, 0}, {0, 2, 0}, {0, 2, 3}, {4, 2, 3}}, {-1, 0, 0}, {0, 0, 1}, 4, 3},   // y = 2
-        {{{0, 2, 0}, {0, 0, 0}, {0, 0, 3}, {0, 2, 3}}, {0, -1, 0}, {0, 0, 1}, 2, 3},   // x = 0
-        {{{0, 0, 3}, {4, 0, 3}, {4, 2, 3}, {0, 2, 3}}, {1, 0, 0}, {0, 1, 0}, 4, 2},    // top
-        {{{0, 0, 0}, {0, 2, 0}, {4, 2, 0}, {4, 0, 0}}, {-1, 0, 0}, {0, 1, 0}, 4, 2},   // bottom
+        {{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, {1, 0, 0}, {0, 0, 1}, 4, 3},   // y = 0
+        {{{4, 0, 0}, {4, 2, 0}, {4, 2, 3}, {4, 0, 3}}, {0, 1, 0}, {0, 0, 1}, 2, 3},   // x = 4
+        {{{4, 2, 0}, {0, 2, 0}, {0, 2, 3}, {4, 2, 3}}, {-1, 0, 0}, {0, 0, 1}, 4, 3},  // y = 2
+        {{{0, 2, 0}, {0, 0, 0}, {0, 0, 3}, {0, 2, 3}}, {0, -1, 0}, {0, 0, 1}, 2, 3},  // x = 0
+        {{{0, 0, 3}, {4, 0, 3}, {4, 2, 3}, {0, 2, 3}}, {1, 0, 0}, {0, 1, 0}, 4, 2},   // top
+        {{{0, 0, 0}, {0, 2, 0}, {4, 2, 0}, {4, 0, 0}}, {-1, 0, 0}, {0, 1, 0}, 4, 2},  // bottom
     };
 }
 
@@ -72,11 +72,11 @@ TEST(MeshMaterial, BoxFacesMapIntoTheirOwnPlanesByMaterialType) {
     for (const int type : {0, 1, 2, 3, 42}) {
         SCOPED_TRACE(type);
         std::vector<SGeoSurface> surfaces;
-        CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(shell, static_cast<EGeoMaterialType>(type), a,
-                                                             b, surfaces);
+        CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(
+            shell, static_cast<EGeoMaterialType>(type), a, b, surfaces);
         std::vector<SGeoUVCoord> uvs;
-        CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(shell, static_cast<EGeoMaterialType>(type), a, b,
-                                                        uvs, false);
+        CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(shell, static_cast<EGeoMaterialType>(type),
+                                                         a, b, uvs, false);
         ASSERT_EQ(surfaces.size(), 6u);
         ASSERT_EQ(uvs.size(), 24u);
         for (std::size_t f = 0; f < 6; ++f) {
@@ -134,14 +134,15 @@ TEST(MeshMaterial, DegenerateFacesAndZeroTilesGiveFiniteCoordinates) {
         int type;
         double a, b;
     };
-    const Case cases[] = {{&line, 3, 1, 1}, {&line, 2, 1, 1}, {&square, 1, 0, 0}, {&square, 2, 0, 1}};
+    const Case cases[] = {
+        {&line, 3, 1, 1}, {&line, 2, 1, 1}, {&square, 1, 0, 0}, {&square, 2, 0, 1}};
     for (const Case& k : cases) {
         std::vector<SGeoUVCoord> uvs;
-        CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(*k.shell, static_cast<EGeoMaterialType>(k.type),
-                                                        k.a, k.b, uvs, false);
+        CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(
+            *k.shell, static_cast<EGeoMaterialType>(k.type), k.a, k.b, uvs, false);
         std::vector<SGeoSurface> surfaces;
-        CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(*k.shell, static_cast<EGeoMaterialType>(k.type),
-                                                             k.a, k.b, surfaces);
+        CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(
+            *k.shell, static_cast<EGeoMaterialType>(k.type), k.a, k.b, surfaces);
         ASSERT_EQ(surfaces.size(), 1u);
         uvs.insert(uvs.end(), surfaces[0].uvs.begin(), surfaces[0].uvs.end());
         for (const SGeoUVCoord& uv : uvs) {
@@ -164,7 +165,8 @@ TEST(MeshMaterial, VoidLoopTakesTheFrameOfItsFace) {
 
     // The surfaces map every record of 3 or more points, void loops in their own frame.
     std::vector<SGeoSurface> surfaces;
-    CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(shell, KAVO_MATERIAL_TILE, 1, 1, surfaces);
+    CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(shell, KAVO_MATERIAL_TILE, 1, 1,
+                                                          surfaces);
     EXPECT_EQ(surfaces.size(), 2u);
 }
 
@@ -174,7 +176,8 @@ TEST(MeshMaterial, ShortRecordsAndSharedPoints) {
     withEdge.SetPts({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     withEdge.SetFaceIndex({3, 0, 1, 2, 2, 0, 1});
     std::vector<SGeoUVCoord> uvs(5);
-    CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(withEdge, KAVO_MATERIAL_TILE, 1, 1, uvs, false);
+    CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(withEdge, KAVO_MATERIAL_TILE, 1, 1, uvs,
+                                                     false);
     EXPECT_TRUE(uvs.empty());
 
     // Point 1 is shared by a face in z = 0 and one in x = 1: the last face gives its value.
@@ -192,22 +195,24 @@ TEST(MeshMaterial, ShortRecordsAndSharedPoints) {
 TEST(MeshMaterial, BadIndicesThrowAndMalformedRecordsEndTheWalk) {
     CKAVOShell bad;
     bad.SetPts({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
-    for (const std::vector<int>& stream : {std::vector<int>{3, 0, 1, 3}, std::vector<int>{3, 0, -1, 2}}) {
+    for (const std::vector<int>& stream :
+         {std::vector<int>{3, 0, 1, 3}, std::vector<int>{3, 0, -1, 2}}) {
         bad.SetFaceIndex(stream);
         std::vector<SGeoUVCoord> uvs;
         std::vector<SGeoSurface> surfaces;
-        EXPECT_THROW(CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(bad, KAVO_MATERIAL_TILE, 1, 1, uvs,
-                                                                     false),
+        EXPECT_THROW(CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(bad, KAVO_MATERIAL_TILE, 1, 1,
+                                                                      uvs, false),
                      std::out_of_range);
-        EXPECT_THROW(CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(bad, KAVO_MATERIAL_TILE, 1, 1,
-                                                                          surfaces),
+        EXPECT_THROW(CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(bad, KAVO_MATERIAL_TILE,
+                                                                           1, 1, surfaces),
                      std::out_of_range);
     }
     for (const std::vector<int>& stream :
          {std::vector<int>{3, 0, 1, 2, 5, 0, 1}, std::vector<int>{3, 0, 1, 2, INT_MIN, 0}}) {
         bad.SetFaceIndex(stream);
         std::vector<SGeoSurface> surfaces;
-        CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(bad, KAVO_MATERIAL_TILE, 1, 1, surfaces);
+        CKAVOMeshShellAlgorithm::CvtShellToMaterialSurfaceAry(bad, KAVO_MATERIAL_TILE, 1, 1,
+                                                              surfaces);
         EXPECT_EQ(surfaces.size(), 1u);
         std::vector<SGeoUVCoord> uvs;
         CKAVOMeshShellAlgorithm::CalShellMaterialUVCoord(bad, KAVO_MATERIAL_TILE, 1, 1, uvs, false);

@@ -60,7 +60,8 @@ std::vector<CKAVOPosition> InPlane(const std::vector<std::pair<double, double>>&
                                    const V3& e2, const V3& at) {
     std::vector<CKAVOPosition> pts;
     for (const auto& p : xy) {
-        pts.emplace_back(at.x + p.first * e1.x + p.second * e2.x, at.y + p.first * e1.y + p.second * e2.y,
+        pts.emplace_back(at.x + p.first * e1.x + p.second * e2.x,
+                         at.y + p.first * e1.y + p.second * e2.y,
                          at.z + p.first * e1.z + p.second * e2.z);
     }
     return pts;
@@ -88,9 +89,9 @@ TEST(MeshNormalise, ShortRecordsFewDistinctPointsAndVoidLoops) {
         std::vector<Face> want;
     };
     const Case cases[] = {
-        {{2, 0, 1}, {}},                                 // too few corners
+        {{2, 0, 1}, {}},                                         // too few corners
         {{0, 3, 0, 1, 2}, {{{0, true}, {1, true}, {2, true}}}},  // an empty record is passed over
-        {{5, 0, 1, 0, 1, 0}, {}},                        // five corners, two distinct points
+        {{5, 0, 1, 0, 1, 0}, {}},  // five corners, two distinct points
         {{-4, 0, 1, 2, 3}, {{{0, true}, {1, true}, {2, true}, {3, true}}}},  // void as a face
     };
     for (const Case& k : cases) {
@@ -115,8 +116,23 @@ TEST(MeshNormalise, PolygonsBecomeTrianglesCoveringTheirArea) {
         {"pentagon", {{0, 0}, {2, 0}, {3, 1}, {1, 3}, {-1, 1}}, ex, ey, 7.0, 3},
         {"L shape", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}}, ex, ey, 6.0, 4},
         {"L shape clockwise", {{0, 3}, {1, 3}, {1, 1}, {4, 1}, {4, 0}, {0, 0}}, ex, ey, 6.0, 4},
-        {"comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},
-         ex, ey, 11.0, 10},
+        {"comb",
+         {{0, 0},
+          {5, 0},
+          {5, 3},
+          {4, 3},
+          {4, 1},
+          {3, 1},
+          {3, 3},
+          {2, 3},
+          {2, 1},
+          {1, 1},
+          {1, 3},
+          {0, 3}},
+         ex,
+         ey,
+         11.0,
+         10},
         {"points on the sides", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}}, ex, ey, 4.0, 4},
         {"tilted hexagon", {{0, 0}, {2, 0}, {3, 1}, {2, 2}, {0, 2}, {-1, 1}}, t1, t2, 6.0, 4},
         {"repeated corner", {{0, 0}, {2, 0}, {2, 0}, {2, 2}, {1, 3}, {0, 2}}, ex, ey, 5.0, 3},
@@ -155,8 +171,9 @@ TEST(MeshNormalise, ShellOfQuadsPolygonsAndHolesKeepsItsArea) {
     // A 6 x 4 plate (an octagon with points on its sides) holding a square hole, a quad beside
     // it and a triangle: every record, the hole too, becomes faces of the same area.
     CKAVOShell shell;
-    shell.AddFacePts({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {6, 2, 0}, {6, 4, 0}, {3, 4, 0}, {0, 4, 0}, {0, 2, 0}},
-                     false);
+    shell.AddFacePts(
+        {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {6, 2, 0}, {6, 4, 0}, {3, 4, 0}, {0, 4, 0}, {0, 2, 0}},
+        false);
     shell.AddFacePts({{2, 1, 0}, {2, 3, 0}, {4, 3, 0}, {4, 1, 0}}, true);
     shell.AddFacePts({{6, 0, 0}, {8, 0, 0}, {8, 4, 0}, {6, 4, 0}}, false);
     shell.AddFacePts({{8, 0, 0}, {9, 0, 0}, {8, 4, 0}}, false);
@@ -187,12 +204,14 @@ TEST(MeshNormalise, MalformedStreamsStopAndBadIndicesThrow) {
         EXPECT_EQ(n.points.size(), 3u);
         EXPECT_EQ(n.faces.size(), 1u);
     }
-    for (const std::vector<int>& stream : {std::vector<int>{3, 0, 1, 3}, std::vector<int>{3, 0, 1, -1},
-                                           std::vector<int>{5, 0, 1, 2, 0, 7}}) {
+    for (const std::vector<int>& stream :
+         {std::vector<int>{3, 0, 1, 3}, std::vector<int>{3, 0, 1, -1},
+          std::vector<int>{5, 0, 1, 2, 0, 7}}) {
         std::vector<CKAVOPosition> points;
         std::vector<Face> faces;
-        EXPECT_THROW(CKAVOMeshShellAlgorithm::GetNormlizeShellFace(ShellOf(pts, stream), points, faces),
-                     std::out_of_range);
+        EXPECT_THROW(
+            CKAVOMeshShellAlgorithm::GetNormlizeShellFace(ShellOf(pts, stream), points, faces),
+            std::out_of_range);
     }
 }
 
@@ -206,8 +225,9 @@ TEST(MeshNormalise, AddFacePtsToShellChecksTheRangeWithoutWrapping) {
         bool ok;
     };
     const Case cases[] = {
-        {7, 3, true}, {0, 10, true}, {8, 3, false}, {0, 2, false}, {0, 11, false},
-        {UINT_MAX - 1, 3, false},  // first + count wraps to 1 in 32 bits
+        {7, 3, true},         {0, 10, true},
+        {8, 3, false},        {0, 2, false},
+        {0, 11, false},       {UINT_MAX - 1, 3, false},  // first + count wraps to 1 in 32 bits
         {3, UINT_MAX, false},
     };
     for (const Case& k : cases) {

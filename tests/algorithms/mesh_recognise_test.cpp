@@ -25,7 +25,8 @@ CKAVOShell Ring(int n, double r, double (*lift)(int) = nullptr) {
     CKAVOShell s;
     for (int k = 0; k < n; ++k) {
         const double a = 2 * kPi * k / n;
-        s.AddPts(CKAVOPosition(1 + r * std::cos(a), 2 + r * std::sin(a), 3 + (lift ? lift(k) : 0.0)));
+        s.AddPts(
+            CKAVOPosition(1 + r * std::cos(a), 2 + r * std::sin(a), 3 + (lift ? lift(k) : 0.0)));
     }
     return s;
 }
@@ -45,8 +46,10 @@ TEST(MeshRecognise, ShellOnCircleWithinItsTolerances) {
         {"exact", Ring(12, 5), up, true},
         {"radius off by 0.9", Ring(12, 5.9), up, true},
         {"radius off by 1.1", Ring(12, 6.1), up, false},
-        {"noise within the plane tolerance", Ring(12, 5, [](int k) { return (k % 2 ? 1 : -1) * 0.0009; }), up, true},
-        {"one point 0.002 off the plane", Ring(12, 5, [](int k) { return k == 7 ? 0.002 : 0.0; }), up, false},
+        {"noise within the plane tolerance",
+         Ring(12, 5, [](int k) { return (k % 2 ? 1 : -1) * 0.0009; }), up, true},
+        {"one point 0.002 off the plane", Ring(12, 5, [](int k) { return k == 7 ? 0.002 : 0.0; }),
+         up, false},
         {"tilted plane", Ring(12, 5), CKAVOVector(0, 0.01, 1), false},
         {"normal down", Ring(12, 5), CKAVOVector(0, 0, -1), true},
         {"no points", CKAVOShell(), up, true},
@@ -54,7 +57,8 @@ TEST(MeshRecognise, ShellOnCircleWithinItsTolerances) {
         {"NaN point", Ring(3, std::numeric_limits<double>::quiet_NaN()), up, false},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(CKAVOMeshShellAlgorithm::IsShellOnCircle(k.shell, c, k.normal, 5), k.want) << k.name;
+        EXPECT_EQ(CKAVOMeshShellAlgorithm::IsShellOnCircle(k.shell, c, k.normal, 5), k.want)
+            << k.name;
     }
 }
 

@@ -38,8 +38,8 @@ CKAVOPolyline Path(const std::vector<CKAVOPosition>& pts, bool closed = false) {
 
 // Signed volume bounded by the strips' cells and, when given, a start cap and an end cap (the
 // end cap runs the same way round as the start, so it enters with the other sign).
-double SweptVolume(const std::vector<CKAVOMesh>& strips, const CKAVOShell* start, const CKAVOShell* end,
-                   const CKAVOPosition& o) {
+double SweptVolume(const std::vector<CKAVOMesh>& strips, const CKAVOShell* start,
+                   const CKAVOShell* end, const CKAVOPosition& o) {
     double v = 0.0;
     for (const CKAVOMesh& m : strips) {
         for (const auto& cell : Cells(m)) {
@@ -55,8 +55,8 @@ double SweptVolume(const std::vector<CKAVOMesh>& strips, const CKAVOShell* start
     return v;
 }
 
-void ExpectVolume(const std::vector<CKAVOMesh>& strips, const CKAVOShell* start, const CKAVOShell* end,
-                  double want) {
+void ExpectVolume(const std::vector<CKAVOMesh>& strips, const CKAVOShell* start,
+                  const CKAVOShell* end, double want) {
     // A closed, consistently oriented surface encloses the same volume seen from anywhere.
     const double v1 = SweptVolume(strips, start, end, CKAVOPosition(0, 0, 0));
     const double v2 = SweptVolume(strips, start, end, CKAVOPosition(-30, 17, 5));
@@ -150,7 +150,8 @@ TEST(MeshSweep, SharpTurnsStayNearThePath) {
             for (int r = 0; r < m.GetRow(); ++r) {
                 for (int k = 0; k < 3; ++k) {
                     const CKAVOPosition& p = m.GetPtAry()[static_cast<std::size_t>(r * 3 + k)];
-                    ASSERT_TRUE(std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ()));
+                    ASSERT_TRUE(std::isfinite(p.GetX()) && std::isfinite(p.GetY()) &&
+                                std::isfinite(p.GetZ()));
                     EXPECT_LE(p.DistToPt(pts[static_cast<std::size_t>(k)]), reach + 1e-9);
                 }
             }
