@@ -1,17 +1,16 @@
 // Texture coordinates of shells in the planes of their faces, and display information merged
 // into display data.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "KAVOGeoModelConfig.h"
 #include "KAVOMesh.h"
 #include "KAVOMeshShellAlgorithm.h"
-#include "KAVOPlane.h"
 #include "KAVOShell.h"
-#include "KAVOTransf.h"
-#include "KAVOTransfFunctions.h"
 #include "KAVOVectorFunctions.h"
 #include "algorithms/KAVOMeshShellAlgorithmSupport.h"
 
@@ -20,16 +19,16 @@ namespace ALGORITHM {
 
 using GeometryModelResource::CKAVOMesh;
 using GeometryModelResource::CKAVOShell;
-using GeometryPrimitiveResource::CKAVOPlane;
 using GeometryPrimitiveResource::CKAVOPosition;
-using GeometryPrimitiveResource::CKAVOTransf;
 using GeometryPrimitiveResource::CKAVOVector;
 using namespace MeshShellSupport;
 
 namespace {
 
-// The frame of one face: world to the face's plane (origin at its first point, axes as
-// plane_to_world_transf lays them), with the divisors of its material type.
+// The frame of one face: world to the face's plane, origin at its first point, axes laid as
+// plane_to_world_transf lays them (local y the world z axis laid into the plane, local x = y x
+// normal; a plane across z keeps the world axes, or turns x round when it faces down), with the
+// divisors of its material type. Worked here in plain arithmetic, as it runs once per face.
 class FaceFrame {
   public:
     FaceFrame(EGeoMaterialType type, double a, double b) : m_type(type), m_a(a), m_b(b) {}
@@ -42,19 +41,20 @@ class FaceFrame {
             return PointAt(points, stream[first + i]);
         };
         const CKAVOVector newell = NewellNormal(size, at);
-        m_plane.SetPlanePosition(at(0));
-        m_plane.SetPlaneNormal(flip ? -newell : newell);
-        m_toLocal = plane_to_world_transf(m_plane).inverse();
+        SetAxes(GeometryPrimitiveResource::normalise(flip ? -newell : newell));
+        m_root = at(0);
         double lowX = std::numeric_limits<double>::infinity();
         double lowY = lowX;
         double highX = -lowX;
         double highY = -lowX;
         for (std::size_t i = 0; i < size; ++i) {
-            const CKAVOPosition q = at(i) * m_toLocal;
-            lowX = std::min(lowX, q.GetX());
-            highX = std::max(highX, q.GetX());
-            lowY = std::min(lowY, q.GetY());
-            highY = std::max(highY, q.GetY());
+            double x = 0.0;
+            double y = 0.0;
+            Local(at(i), x, y);
+            lowX = std::min(lowX, x);
+            highX = std::max(highX, x);
+            lowY = std::min(lowY, y);
+            highY = std::max(highY, y);
         }
         m_du = m_a;
         m_dv = m_b;
@@ -67,8 +67,10 @@ class FaceFrame {
     }
 
     SGeoUVCoord Map(const CKAVOPosition& p) const {
-        const CKAVOPosition q = p * m_toLocal;
-        return MakeUV(SafeDivide(q.GetX(), m_du), SafeDivide(q.GetY(), m_dv));
+        double x = 0.0;
+        double y = 0.0;
+        Local(p, x, y);
+        return MakeUV(SafeDivide(x, m_du), SafeDivide(y, m_dv));
     }
 
     static const CKAVOPosition& PointAt(const std::vector<CKAVOPosition>& points, int index) {
@@ -79,11 +81,33 @@ class FaceFrame {
     }
 
   private:
+    void SetAxes(const CKAVOVector& n) {
+        const double tol = CKAVOGeoModelConfig::getabs();
+        if (std::fabs(n.GetX()) < tol && std::fabs(n.GetY()) < tol) {
+            m_x = CKAVOVector(n.GetZ() > tol ? 1.0 : -1.0, 0, 0);
+            m_y = CKAVOVector(0, 1, 0);
+            return;
+        }
+        // The world z axis with its part along n taken out.
+        const double along = n.GetZ();
+        const CKAVOVector y(-along * n.GetX(), -along * n.GetY(), 1.0 - along * n.GetZ());
+        m_x = GeometryPrimitiveResource::normalise(y * n);
+        const CKAVOVector z = GeometryPrimitiveResource::normalise(m_x * y);
+        m_y = z * m_x;
+    }
+
+    void Local(const CKAVOPosition& p, double& x, double& y) const {
+        const CKAVOVector d = Diff(p, m_root);
+        x = Dot(d, m_x);
+        y = Dot(d, m_y);
+    }
+
     EGeoMaterialType m_type;
     double m_a;
     double m_b;
-    CKAVOPlane m_plane;
-    CKAVOTransf m_toLocal;
+    CKAVOPosition m_root;
+    CKAVOVector m_x;
+    CKAVOVector m_y;
     double m_du = 1.0;
     double m_dv = 1.0;
 };

@@ -69,7 +69,9 @@ bool SameExact(const CKAVOPosition& a, const CKAVOPosition& b) {
 // The output's distinct points, with their indices.
 class PointIndex {
   public:
-    explicit PointIndex(std::vector<CKAVOPosition>& points) : m_points(points) {}
+    PointIndex(std::vector<CKAVOPosition>& points, std::size_t expected) : m_points(points) {
+        m_map.reserve(expected);
+    }
 
     int IndexOf(const CKAVOPosition& p) {
         const auto next = static_cast<int>(m_points.size());
@@ -308,7 +310,10 @@ void CKAVOMeshShellAlgorithm::GetNormlizeShellFace(const CKAVOShell& shell,
                                                    std::vector<Face>& faces) {
     const std::vector<CKAVOPosition>& source = shell.GetPoints();
     const std::vector<int>& stream = shell.GetFacesIndex();
-    PointIndex index(points);
+    PointIndex index(points, source.size());
+    points.reserve(points.size() + source.size());
+    // A triangle takes four stream entries: enough room for shells of triangles.
+    faces.reserve(faces.size() + stream.size() / 4);
     std::vector<int> remap;
     remap.reserve(source.size());
     for (const CKAVOPosition& p : source) {
