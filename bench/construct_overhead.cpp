@@ -1,18 +1,22 @@
 // Construction through the kernel layer against the engine called directly: 1,000 wall-like
 // outlines (some with a rounded end) made into wires, extruded into solids and faceted, the
-// facets read back with normals and surface parameters. Prints the overhead ratio afterwards.
+// facets read back with normals and surface parameters; and a plate with 1,000 round holes made
+// from its loops (covered into one face, then extruded). Prints the overhead ratios afterwards.
 #include <benchmark/benchmark.h>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepGProp.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GProp_GProps.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
@@ -20,10 +24,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "kernel/api_construct.h"
 #include "kernel/api_facet.h"
+#include "kernel/api_query.h"
 #include "kernel/api_sweep.h"
 #include "kernel/api_topology.h"
 #include "kernel/modeller.h"
@@ -157,31 +164,129 @@ void Construct_engine(benchmark::State& state) {
     }
 }
 
+// The plate: 125 by 50 with 50 x 20 holes of radius 0.4 on a grid of 2.5, 0.3 thick.
+constexpr int kHolesX = 50;
+constexpr int kHolesY = 20;
+constexpr double kHoleRadius = 0.4;
+constexpr double kPitch = 2.5;
+constexpr double kPlateThickness = 0.3;
+
+SPAposition hole_centre(int i, int j) {
+    return SPAposition(kPitch * (i + 0.5), kPitch * (j + 0.5), 0.0);
+}
+
+void Plate_kernel(benchmark::State& state) {
+    api_start_modeller(0);
+    const SPAunit_vector up(0, 0, 1);
+    const double w = kPitch * kHolesX;
+    const double h = kPitch * kHolesY;
+    const SPAposition corners[5] = {SPAposition(0, 0, 0), SPAposition(w, 0, 0),
+                                    SPAposition(w, h, 0), SPAposition(0, h, 0),
+                                    SPAposition(0, 0, 0)};
+    const double halves[3] = {1.0, 1.0, 0.0};
+    double volume = 0;
+    for (auto _ : state) {
+        ENTITY_LIST loops;
+        BODY* outer = nullptr;
+        api_make_kwire(nullptr, up, 5, corners, nullptr, outer);
+        loops.add(outer);
+        for (int i = 0; i < kHolesX; ++i) {
+            for (int j = 0; j < kHolesY; ++j) {
+                const SPAposition c = hole_centre(i, j);
+                const SPAposition circle[3] = {c + SPAvector(kHoleRadius, 0, 0),
+                                               c - SPAvector(kHoleRadius, 0, 0),
+                                               c + SPAvector(kHoleRadius, 0, 0)};
+                BODY* hole = nullptr;
+                api_make_kwire(nullptr, up, 3, circle, halves, hole);
+                loops.add(hole);
+            }
+        }
+        BODY* plate = nullptr;
+        api_cover_wire_loops(loops, plate);
+        sweep_options opts;
+        api_sweep_with_options(plate, SPAvector(0, 0, kPlateThickness), &opts);
+        benchmark::DoNotOptimize(plate);
+        state.PauseTiming();
+        SPAposition centre;
+        double accuracy = 0;
+        api_body_mass_pr(plate, 0, 1e-6, volume, centre, accuracy);
+        api_del_entity(plate);
+        api_del_entity_list(loops);
+        state.ResumeTiming();
+    }
+    state.counters["volume"] = volume;
+    api_stop_modeller();
+}
+
+TopoDS_Wire engine_circle(const gp_Pnt& c) {
+    const gp_Pnt a = c.Translated(gp_Vec(kHoleRadius, 0, 0));
+    const gp_Pnt b = c.Translated(gp_Vec(-kHoleRadius, 0, 0));
+    BRepBuilderAPI_MakeWire mk;
+    mk.Add(BRepBuilderAPI_MakeEdge(
+               GC_MakeArcOfCircle(a, c.Translated(gp_Vec(0, kHoleRadius, 0)), b).Value())
+               .Edge());
+    mk.Add(BRepBuilderAPI_MakeEdge(
+               GC_MakeArcOfCircle(b, c.Translated(gp_Vec(0, -kHoleRadius, 0)), a).Value())
+               .Edge());
+    return mk.Wire();
+}
+
+void Plate_engine(benchmark::State& state) {
+    const double w = kPitch * kHolesX;
+    const double h = kPitch * kHolesY;
+    double volume = 0;
+    for (auto _ : state) {
+        BRepBuilderAPI_MakePolygon outline(gp_Pnt(0, 0, 0), gp_Pnt(w, 0, 0), gp_Pnt(w, h, 0),
+                                           gp_Pnt(0, h, 0), Standard_True);
+        BRepBuilderAPI_MakeFace mk(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), outline.Wire(),
+                                   Standard_True);
+        for (int i = 0; i < kHolesX; ++i) {
+            for (int j = 0; j < kHolesY; ++j) {
+                const SPAposition c = hole_centre(i, j);
+                // Holes run clockwise seen from the face's normal.
+                mk.Add(TopoDS::Wire(engine_circle(gp_Pnt(c.x(), c.y(), c.z())).Reversed()));
+            }
+        }
+        const TopoDS_Shape solid = BRepPrimAPI_MakePrism(mk.Face(), gp_Vec(0, 0, kPlateThickness),
+                                                         Standard_False, Standard_True)
+                                       .Shape();
+        benchmark::DoNotOptimize(solid);
+        state.PauseTiming();
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(solid, props);
+        volume = props.Mass();
+        state.ResumeTiming();
+    }
+    state.counters["volume"] = volume;
+}
+
 BENCHMARK(Construct_kernel)->Unit(benchmark::kMillisecond)->Repetitions(9);
 BENCHMARK(Construct_engine)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(Plate_kernel)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(Plate_engine)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
-// Keeps the median time of each run for the ratio line.
+// Keeps the median time of each run for the ratio lines.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                (r.run_name.function_name == "Construct_kernel" ? m_kernel : m_engine) =
-                    r.GetAdjustedRealTime();
+                m_median[r.run_name.function_name] = r.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatio() const {
-        if (m_engine > 0) {
-            std::printf("\n%d walls: kernel %.1f ms, engine %.1f ms, overhead %.3fx\n", kWalls,
-                        m_kernel, m_engine, m_kernel / m_engine);
+    void PrintRatio(const char* what, const std::string& name) const {
+        const auto kernel = m_median.find(name + "_kernel");
+        const auto engine = m_median.find(name + "_engine");
+        if (kernel != m_median.end() && engine != m_median.end() && engine->second > 0) {
+            std::printf("%s: kernel %.1f ms, engine %.1f ms, overhead %.3fx\n", what,
+                        kernel->second, engine->second, kernel->second / engine->second);
         }
     }
 
   private:
-    double m_kernel = 0;
-    double m_engine = 0;
+    std::map<std::string, double> m_median;
 };
 
 }  // namespace
@@ -195,7 +300,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&n, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    std::printf("\n");
+    reporter.PrintRatio("1000 walls", "Construct");
+    reporter.PrintRatio("plate with 1000 holes", "Plate");
     benchmark::Shutdown();
     return 0;
 }

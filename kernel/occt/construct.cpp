@@ -8,20 +8,23 @@
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepLib_FindSurface.hxx>
-#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ElCLib.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -31,6 +34,7 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Ax22d.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
@@ -290,6 +294,164 @@ bool add_bridged(BRepBuilderAPI_MakeWire& mk, const TopoDS_Edge& e,
     return true;
 }
 
+// Gauss-Legendre nodes and weights of order 8 on [-1, 1].
+constexpr double gauss_nodes[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                   0.9602898564975363};
+constexpr double gauss_weights[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                     0.1012285362903763};
+
+// Calls f(point, derivative, weight) at Gauss points along the curve, per four pieces of each
+// of its C2 spans: a quadrature for curves without a closed form below.
+template <class F>
+void for_each_curve_sample(const BRepAdaptor_Curve& c, F&& f) {
+    const int n = c.NbIntervals(GeomAbs_C2);
+    TColStd_Array1OfReal breaks(1, n + 1);
+    c.Intervals(breaks, GeomAbs_C2);
+    constexpr int pieces = 4;
+    for (int s = 1; s <= n; ++s) {
+        const double h = (breaks(s + 1) - breaks(s)) / pieces;
+        for (int k = 0; k < pieces; ++k) {
+            const double mid = breaks(s) + (k + 0.5) * h;
+            for (int g = 0; g < 8; ++g) {
+                const double x = g < 4 ? -gauss_nodes[g] : gauss_nodes[g - 4];
+                gp_Pnt p;
+                gp_Vec d;
+                c.D1(mid + x * h / 2.0, p, d);
+                f(p, d, gauss_weights[g % 4] * h / 2.0);
+            }
+        }
+    }
+}
+
+// The integral of (C - o) x dC along the edge's curve, in the sense the curve runs: exact for
+// lines, circles and ellipses.
+gp_XYZ curve_moment(const BRepAdaptor_Curve& c, const gp_XYZ& o) {
+    const double t0 = c.FirstParameter();
+    const double t1 = c.LastParameter();
+    const gp_XYZ a = c.Value(t0).XYZ();
+    const gp_XYZ b = c.Value(t1).XYZ();
+    switch (c.GetType()) {
+        case GeomAbs_Line:
+            return (a - o).Crossed(b - a);
+        case GeomAbs_Circle: {
+            // (C - centre) x dC is r^2 dt about the axis.
+            const gp_Circ circ = c.Circle();
+            const double r = circ.Radius();
+            return (circ.Location().XYZ() - o).Crossed(b - a) +
+                   circ.Axis().Direction().XYZ() * (r * r * (t1 - t0));
+        }
+        case GeomAbs_Ellipse: {
+            const gp_Elips el = c.Ellipse();
+            return (el.Location().XYZ() - o).Crossed(b - a) +
+                   el.Axis().Direction().XYZ() * (el.MajorRadius() * el.MinorRadius() * (t1 - t0));
+        }
+        default: {
+            gp_XYZ sum(0.0, 0.0, 0.0);
+            for_each_curve_sample(c, [&](const gp_Pnt& p, const gp_Vec& d, double weight) {
+                sum += (p.XYZ() - o).Crossed(d.XYZ()) * weight;
+            });
+            return sum;
+        }
+    }
+}
+
+// The largest distance of the edge from the plane: its ends for lines, its centre for circles
+// parallel to the plane, Gauss points along other curves.
+double edge_plane_deviation(const TopoDS_Edge& e, const gp_Pln& pln) {
+    const BRepAdaptor_Curve c(e);
+    double worst = std::max(pln.Distance(c.Value(c.FirstParameter())),
+                            pln.Distance(c.Value(c.LastParameter())));
+    switch (c.GetType()) {
+        case GeomAbs_Line:
+            return worst;
+        case GeomAbs_Circle: {
+            const gp_Circ circ = c.Circle();
+            if (circ.Axis().Direction().IsParallel(pln.Axis().Direction(), 1e-14)) {
+                return std::max(worst, pln.Distance(circ.Location()));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    for_each_curve_sample(c, [&](const gp_Pnt& p, const gp_Vec&, double) {
+        worst = std::max(worst, pln.Distance(p));
+    });
+    return worst;
+}
+
+// The curve an edge of the face has on its plane, for lines and circles lying in the plane
+// (with the 3D curve's parameters); null otherwise, where the engine projects instead.
+Handle(Geom2d_Curve) curve_on_plane(const TopoDS_Edge& e, const gp_Pln& pln) {
+    TopLoc_Location loc;
+    double first = 0.0;
+    double last = 0.0;
+    Handle(Geom_Curve) c = BRep_Tool::Curve(e, loc, first, last);
+    if (c.IsNull() || !loc.IsIdentity()) {
+        return nullptr;
+    }
+    while (!Handle(Geom_TrimmedCurve)::DownCast(c).IsNull()) {
+        c = Handle(Geom_TrimmedCurve)::DownCast(c)->BasisCurve();
+    }
+    const gp_Dir n = pln.Axis().Direction();
+    const gp_Dir x = pln.XAxis().Direction();
+    const gp_Dir y = pln.YAxis().Direction();
+    const gp_Pnt o = pln.Location();
+    const auto uv = [&](const gp_Pnt& p) {
+        const gp_Vec d(o, p);
+        return gp_Pnt2d(d.Dot(gp_Vec(x)), d.Dot(gp_Vec(y)));
+    };
+    const auto in_plane = [&](const gp_Dir& d) { return std::fabs(d.Dot(n)) <= 1e-14; };
+    if (const Handle(Geom_Line) line = Handle(Geom_Line)::DownCast(c); !line.IsNull()) {
+        const gp_Lin& l = line->Lin();
+        if (!in_plane(l.Direction())) {
+            return nullptr;
+        }
+        const gp_Dir& d = l.Direction();
+        return new Geom2d_Line(uv(l.Location()), gp_Dir2d(d.Dot(x), d.Dot(y)));
+    }
+    if (const Handle(Geom_Circle) circle = Handle(Geom_Circle)::DownCast(c); !circle.IsNull()) {
+        const gp_Ax2& ax = circle->Position();
+        if (!in_plane(ax.XDirection()) || !in_plane(ax.YDirection())) {
+            return nullptr;
+        }
+        const gp_Dir& cx = ax.XDirection();
+        const gp_Dir& cy = ax.YDirection();
+        const gp_Ax22d frame(uv(ax.Location()), gp_Dir2d(cx.Dot(x), cx.Dot(y)),
+                             gp_Dir2d(cy.Dot(x), cy.Dot(y)));
+        return new Geom2d_Circle(frame, circle->Radius());
+    }
+    return nullptr;
+}
+
+// Stores every edge's curve on the face's plane, so that later walks of the face need not
+// project the edges again.
+void store_plane_curves(const TopoDS_Face& face, const gp_Pln& pln) {
+    BRep_Builder b;
+    TopTools_ListOfShape projected;
+    for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
+        const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+        const Handle(Geom2d_Curve) c2d = curve_on_plane(e, pln);
+        if (c2d.IsNull()) {
+            projected.Append(e);
+        } else {
+            b.UpdateEdge(e, c2d, face, BRep_Tool::Tolerance(e));
+        }
+    }
+    if (!projected.IsEmpty()) {
+        BRepLib::BuildPCurveForEdgesOnPlane(projected, face);
+    }
+}
+
+// The largest distance of the wire's edges from the plane.
+double plane_deviation(const TopoDS_Wire& w, const gp_Pln& pln) {
+    double worst = 0.0;
+    for (TopExp_Explorer ex(w, TopAbs_EDGE); ex.More(); ex.Next()) {
+        worst = std::max(worst, edge_plane_deviation(TopoDS::Edge(ex.Current()), pln));
+    }
+    return worst;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -325,6 +487,27 @@ BODY* wire_body_adopting(const TopoDS_Wire& wire, const std::vector<EDGE*>& edge
     return body;
 }
 
+gp_XYZ wire_vector_area(const TopoDS_Wire& wire) {
+    // o, a point of the wire, keeps the terms small.
+    gp_XYZ sum(0.0, 0.0, 0.0);
+    bool have_origin = false;
+    gp_XYZ o;
+    for (TopExp_Explorer ex(wire, TopAbs_EDGE); ex.More(); ex.Next()) {
+        const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+        if (BRep_Tool::Degenerated(e)) {
+            continue;
+        }
+        const BRepAdaptor_Curve c(e);
+        if (!have_origin) {
+            o = c.Value(c.FirstParameter()).XYZ();
+            have_origin = true;
+        }
+        const gp_XYZ m = curve_moment(c, o);
+        sum += e.Orientation() == TopAbs_REVERSED ? m.Reversed() : m;
+    }
+    return sum * 0.5;
+}
+
 TopoDS_Face planar_face(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>& holes,
                         double tol) {
     if (!BRep_Tool::IsClosed(outer)) {
@@ -338,39 +521,37 @@ TopoDS_Face planar_face(const TopoDS_Wire& outer, const std::vector<TopoDS_Wire>
     if (pl.IsNull()) {
         return TopoDS_Face();
     }
-    BRepBuilderAPI_MakeFace mk(pl->Pln(), outer, Standard_True);
+    const gp_Pln pln = pl->Pln();
+    BRepBuilderAPI_MakeFace mk(pln, outer, Standard_True);
     if (!mk.IsDone()) {
         return TopoDS_Face();
     }
+    double reached = find.ToleranceReached();
     for (const TopoDS_Wire& h : holes) {
-        // A hole runs clockwise on the face: a face of the hole alone would hold infinity.
-        BRepBuilderAPI_MakeFace alone(pl->Pln(), h, Standard_False);
-        if (!alone.IsDone()) {
+        // Every hole lies in the outer loop's plane and runs clockwise about its normal.
+        const double off = plane_deviation(h, pln);
+        if (off > tol) {
             return TopoDS_Face();
         }
-        BRepTopAdaptor_FClass2d cls(alone.Face(), Precision::PConfusion());
-        mk.Add(cls.PerformInfinitePoint() == TopAbs_IN ? h : TopoDS::Wire(h.Reversed()));
+        reached = std::max(reached, off);
+        const bool clockwise = wire_vector_area(h).Dot(pln.Axis().Direction().XYZ()) < 0.0;
+        mk.Add(clockwise ? h : TopoDS::Wire(h.Reversed()));
     }
     TopoDS_Face face = mk.Face();
-    // Stored plane curves spare every later walk of the face from computing them again.
-    TopTools_ListOfShape edges;
-    for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
-        edges.Append(ex.Current());
-    }
-    BRepLib::BuildPCurveForEdgesOnPlane(edges, face);
-    if (find.ToleranceReached() > Precision::Confusion()) {
-        // A loop that is not quite planar: its edges and vertices reach the plane.
+    store_plane_curves(face, pln);
+    if (reached > Precision::Confusion()) {
+        // Loops that are not quite planar: their edges and vertices reach the plane.
         BRep_Builder b;
         for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
             const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
-            if (BRep_Tool::Tolerance(e) < find.ToleranceReached()) {
-                b.UpdateEdge(e, find.ToleranceReached());
+            if (BRep_Tool::Tolerance(e) < reached) {
+                b.UpdateEdge(e, reached);
             }
         }
         for (TopExp_Explorer ex(face, TopAbs_VERTEX); ex.More(); ex.Next()) {
             const TopoDS_Vertex& v = TopoDS::Vertex(ex.Current());
-            if (BRep_Tool::Tolerance(v) < find.ToleranceReached()) {
-                b.UpdateVertex(v, find.ToleranceReached());
+            if (BRep_Tool::Tolerance(v) < reached) {
+                b.UpdateVertex(v, reached);
             }
         }
     }

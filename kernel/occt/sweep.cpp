@@ -1,6 +1,5 @@
 // Sweeping, skinning, covering and stitching.
 #include <BRepAlgoAPI_Cut.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -29,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "kernel/api_sweep.h"
 #include "kernel/api_topology.h"
@@ -333,6 +333,46 @@ std::vector<BODY*> bodies_of_list(int n, const ENTITY_LIST& list, bool& ok) {
     return out;
 }
 
+// A copy of the wire with new edges and vertices (sharing their curves and points, which
+// nothing changes in place), so that what is added to the copy leaves the wire as it was. Much
+// cheaper than the engine's general copy, which maps every sub-shape to its ancestors first.
+TopoDS_Wire copied_wire(const TopoDS_Wire& w) {
+    std::unordered_map<const TopoDS_TShape*, Handle(TopoDS_TShape)> copies;
+    // The shape as it is used there, on the copy of its TShape (made once).
+    const auto copy_of = [&copies](const TopoDS_Shape& s, bool& fresh) {
+        Handle(TopoDS_TShape)& c = copies[s.TShape().get()];
+        fresh = c.IsNull();
+        if (fresh) {
+            c = s.EmptyCopied().TShape();
+        }
+        TopoDS_Shape out;
+        out.TShape(c);
+        out.Location(s.Location());
+        out.Orientation(s.Orientation());
+        return out;
+    };
+    BRep_Builder b;
+    TopoDS_Wire out;
+    b.MakeWire(out);
+    for (TopoDS_Iterator it(w, Standard_False, Standard_False); it.More(); it.Next()) {
+        const TopoDS_Shape& e = it.Value();
+        bool fresh = false;
+        TopoDS_Shape ne = copy_of(e, fresh);
+        if (fresh) {
+            for (TopoDS_Iterator vi(e, Standard_False, Standard_False); vi.More(); vi.Next()) {
+                bool unused = false;
+                b.Add(ne, copy_of(vi.Value(), unused));
+            }
+            ne.Closed(e.Closed());
+        }
+        b.Add(out, ne);
+    }
+    out.Closed(w.Closed());
+    out.Location(w.Location());
+    out.Orientation(w.Orientation());
+    return TopoDS::Wire(out);
+}
+
 // A copy of every closed wire of the listed wire bodies, in world coordinates.
 bool loops_of(const ENTITY_LIST& list, std::vector<TopoDS_Wire>& loops) {
     for (int i = 0; i < list.count(); ++i) {
@@ -344,7 +384,7 @@ bool loops_of(const ENTITY_LIST& list, std::vector<TopoDS_Wire>& loops) {
             if (!BRep_Tool::IsClosed(w)) {
                 return false;
             }
-            loops.push_back(TopoDS::Wire(BRepBuilderAPI_Copy(w).Shape()));
+            loops.push_back(copied_wire(w));
         }
     }
     return !loops.empty();
@@ -638,13 +678,12 @@ outcome api_cover_wire_loops(ENTITY_LIST& wires, BODY*& body) {
         if (!loops_of(wires, loops)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
+        // The loop of the largest area is the outer one; every loop is checked against its plane
+        // when the face is made.
         std::size_t outer = 0;
         double best = -1.0;
         for (std::size_t i = 0; i < loops.size(); ++i) {
-            const double a = loop_area(loops[i]);
-            if (a < 0.0) {
-                return outcome(KERNEL_OPERATION_FAILED);
-            }
+            const double a = wire_vector_area(loops[i]).Modulus();
             if (a > best) {
                 best = a;
                 outer = i;
