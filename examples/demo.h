@@ -11,5 +11,6 @@ void DemoAlgorithms();
 void DemoKernelSolids();
 void DemoMeshes();
 void DemoKernelConstruct();
+void DemoRealBody();
 
 #endif

@@ -11,5 +11,6 @@ int main() {
     DemoKernelSolids();
     DemoMeshes();
     DemoKernelConstruct();
+    DemoRealBody();
     return 0;
 }

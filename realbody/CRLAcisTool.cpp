@@ -547,17 +547,12 @@ bool CRLAcisTool::GetEdgeBulge(CKAVOPosition& end, double& bulge, CKAVOPosition&
     return true;
 }
 
-void CRLAcisTool::FacetBodyToShell(BODY* body, CKAVOShell& shell) {
+void CRLAcisTool::AppendFaceMeshes(BODY* body, const SPAtransf& t, CKAVOShell& shell) {
     if (!body) {
         return;
     }
-    facet_options_precise opts;
-    opts.set_normal_tolerance(6.0);
-    opts.set_polygon_type(3);
-    api_facet_entity(body, &opts);
     ENTITY_LIST faces;
     api_get_faces(body, faces);
-    const SPAtransf t = GetEntityTransf(body->transform());
     // A mirroring transform turns the facets inside out unless their corners are reversed.
     const bool mirrored = t.linear().determinant() < 0.0;
     for (int f = 0; f < faces.count(); ++f) {
@@ -579,6 +574,17 @@ void CRLAcisTool::FacetBodyToShell(BODY* body, CKAVOShell& shell) {
             }
         }
     }
+}
+
+void CRLAcisTool::FacetBodyToShell(BODY* body, CKAVOShell& shell) {
+    if (!body) {
+        return;
+    }
+    facet_options_precise opts;
+    opts.set_normal_tolerance(6.0);
+    opts.set_polygon_type(3);
+    api_facet_entity(body, &opts);
+    AppendFaceMeshes(body, GetEntityTransf(body->transform()), shell);
     api_delete_entity_facets(body, TRUE);
 }
 

@@ -126,6 +126,9 @@ class CRLAcisTool {
     // Appends the faceted body (normal tolerance 6 degrees) to the shell: per face its own nodes
     // (body transform applied) and its triangles. The facets are removed again afterwards.
     static void FacetBodyToShell(BODY* body, CKAVOShell& shell);
+    // Appends the indexed meshes the last faceting attached to the body's faces, nodes multiplied
+    // by t (faces without a mesh are skipped; a mirroring t keeps the triangles facing out).
+    static void AppendFaceMeshes(BODY* body, const SPAtransf& t, CKAVOShell& shell);
 
     // ---- Booleans, boxes, vertices, distances and cuts ----
 
