@@ -13,10 +13,12 @@
 #include "KAVOMeshShellAlgorithm.h"
 #include "KAVOShell.h"
 #include "algorithms/KAVOMeshShellAlgorithmSupport.h"
+#include "realbody/CRLAcisTool.h"
 
 namespace KAVO {
 namespace ALGORITHM {
 
+using GeometryBodyResource::CRLAcisTool;
 using GeometryModelResource::CKAVOShell;
 using GeometryPrimitiveResource::CKAVOPosition;
 using GeometryPrimitiveResource::CKAVOVector;
@@ -257,10 +259,34 @@ bool HasThreeDistinct(const std::vector<CKAVOPosition>& corners) {
     return false;
 }
 
+// The kernel's triangulation of a polygon that ear clipping cannot take (one that crosses
+// itself); its nodes are found in, or added to, the output's points.
+bool KernelTriangulate(const std::vector<CKAVOPosition>& ring, PointIndex& index,
+                       std::vector<Face>& faces) {
+    std::vector<CKAVOPosition> nodes;
+    std::vector<Face> triangles;
+    if (!CRLAcisTool::TriangulatePolygon(ring, &nodes, &triangles)) {
+        return false;
+    }
+    for (const Face& t : triangles) {
+        Face face;
+        face.reserve(t.size());
+        for (const auto& entry : t) {
+            if (entry.first < 0 || static_cast<std::size_t>(entry.first) >= nodes.size()) {
+                continue;
+            }
+            face.emplace_back(index.IndexOf(nodes[static_cast<std::size_t>(entry.first)]),
+                              entry.second);
+        }
+        faces.push_back(std::move(face));
+    }
+    return true;
+}
+
 // Triangulates one polygon record into faces over the output's point indices; false when it
 // cannot be triangulated.
 bool TriangulateRecord(const std::vector<CKAVOPosition>& corners, const std::vector<int>& indices,
-                       std::vector<Face>& faces) {
+                       PointIndex& index, std::vector<Face>& faces) {
     // Consecutive repeats of a point (also across the closing span) are one corner.
     std::vector<CKAVOPosition> ring;
     std::vector<int> ringIndex;
@@ -283,7 +309,7 @@ bool TriangulateRecord(const std::vector<CKAVOPosition>& corners, const std::vec
     std::vector<std::array<std::size_t, 3>> triangles;
     triangles.reserve(ring.size() - 2);
     if (!EarClipper(ring).Run(triangles)) {
-        return false;
+        return KernelTriangulate(ring, index, faces);
     }
     const std::size_t n = ring.size();
     // An entry's flag tells whether its edge (to the next entry) is a side of the polygon.
@@ -342,7 +368,7 @@ void CKAVOMeshShellAlgorithm::GetNormlizeShellFace(const CKAVOShell& shell,
             return true;
         }
         if (HasThreeDistinct(corners)) {
-            TriangulateRecord(corners, cornerIndex, faces);
+            TriangulateRecord(corners, cornerIndex, index, faces);
         }
         return true;
     });

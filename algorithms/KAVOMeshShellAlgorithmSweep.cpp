@@ -15,6 +15,7 @@
 #include "KAVOTransfFunctions.h"
 #include "KAVOVectorFunctions.h"
 #include "algorithms/KAVOMeshShellAlgorithmSupport.h"
+#include "realbody/CRLAcisTool.h"
 
 namespace KAVO {
 namespace ALGORITHM {
@@ -198,6 +199,18 @@ void CKAVOMeshShellAlgorithm::ExSectAlongCurve(const CKAVOPolyline* section,
             out.shells.push_back(cap);
             ++vertex;
         }
+    }
+}
+
+void CKAVOMeshShellAlgorithm::ExThickSectAlongCurve(
+    const CKAVOPolyline* section, double thickness,
+    const GeometryPrimitiveResource::CKAVOCurve* path, SGeoMeshShellData& out) {
+    if (section == nullptr) {
+        return;
+    }
+    CKAVOPolyline offset;
+    if (GeometryBodyResource::CRLAcisTool::GetOffsetPolyline(thickness, offset, *section)) {
+        ExInnerSectAlongCurve(section, &offset, path, out);
     }
 }
 

@@ -86,6 +86,11 @@ class KAVO_API CKAVOMeshShellAlgorithm {
     static void ExSectAlongCurve(const GeometryPrimitiveResource::CKAVOPolyline* section,
                                  const GeometryPrimitiveResource::CKAVOCurve* path,
                                  SGeoMeshShellData& out);
+    // The section and its offset by the thickness swept together, the offset as the caps' hole.
+    static void ExThickSectAlongCurve(const GeometryPrimitiveResource::CKAVOPolyline* section,
+                                      double thickness,
+                                      const GeometryPrimitiveResource::CKAVOCurve* path,
+                                      SGeoMeshShellData& out);
     // Both contours swept along the path; every cap of the outer sweep gets the inner contour's
     // cap as a void loop. Out gets the outer meshes and caps, then the inner meshes.
     static void ExInnerSectAlongCurve(const GeometryPrimitiveResource::CKAVOPolyline* outer,

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "KAVOGeoModelConfig.h"
 #include "KAVOMeshShellAlgorithm.h"
 #include "algorithms/mesh_test_support.h"
 
@@ -242,5 +243,23 @@ TEST(MeshNormalise, AddFacePtsToShellChecksTheRangeWithoutWrapping) {
         EXPECT_EQ(shell.GetPoints().front(), pts[k.first]);
         EXPECT_EQ(shell.GetPoints().back(), pts[k.first + k.count - 1]);
         EXPECT_EQ(shell.GetFacesIndex().front(), static_cast<int>(k.count));
+    }
+}
+
+TEST(MeshNormalise, SelfCrossingPolygonGivesValidFacesOrNone) {
+    KAVO::CKAVOGeoModelConfig::InitGeoModel();  // the kernel takes what ear clipping cannot
+    // A pentagram drawn in one stroke crosses itself five times.
+    std::vector<CKAVOPosition> star;
+    for (int k = 0; k < 5; ++k) {
+        const double a = 3.14159265358979323846 / 2 + k * 4 * 3.14159265358979323846 / 5;
+        star.emplace_back(std::cos(a), std::sin(a), 0);
+    }
+    const Normalised n = Normalise(ShellOf(star, {5, 0, 1, 2, 3, 4}));
+    for (const Face& f : n.faces) {
+        ASSERT_EQ(f.size(), 3u);
+        for (const auto& e : f) {
+            ASSERT_GE(e.first, 0);
+            ASSERT_LT(static_cast<std::size_t>(e.first), n.points.size());
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "KAVOGeoModelConfig.h"
 #include "KAVOMeshShellAlgorithm.h"
 #include "KAVOPolyline.h"
 #include "algorithms/mesh_test_support.h"
@@ -219,4 +220,36 @@ TEST(MeshSweep, HollowSectionCapsHoldTheInnerContourAsAHole) {
                       LoopVolume(Loops(out.shells[0])[1], CKAVOPosition(0, 0, 0)) -
                       LoopVolume(Loops(out.shells[2])[1], CKAVOPosition(0, 0, 0));
     EXPECT_NEAR(std::fabs(vo) - std::fabs(vi), (2.0 - 0.5) * 18, 1e-9);
+}
+
+TEST(MeshSweep, ThickSectionSweepsTheSectionWithItsOffsetAsTheHole) {
+    KAVO::CKAVOGeoModelConfig::InitGeoModel();  // the offset is the kernel's
+    const CKAVOPolyline section = Rectangle(2, 1);
+    const CKAVOPolyline path = Path({{0, 0, 0}, {10, 0, 0}, {10, 8, 0}});
+    SGeoMeshShellData out;
+    // A counter-clockwise section shrinks for a negative distance: the wall is 0.25 thick.
+    CKAVOMeshShellAlgorithm::ExThickSectAlongCurve(&section, -0.25, &path, out);
+    ASSERT_EQ(out.meshes.size(), 8u);
+    ASSERT_EQ(out.shells.size(), 3u);
+    const CKAVOPosition o(0, 0, 0);
+    const std::vector<CKAVOMesh> outerStrips(out.meshes.begin(), out.meshes.begin() + 4);
+    const std::vector<CKAVOMesh> innerStrips(out.meshes.begin() + 4, out.meshes.end());
+    ASSERT_EQ(Loops(out.shells[0]).size(), 2u);
+    EXPECT_NEAR(Len(VectorArea(Loops(out.shells[0])[1])), 1.5 * 0.5, 1e-9);
+    const double vo = SweptVolume(outerStrips, nullptr, nullptr, o) +
+                      LoopVolume(Loops(out.shells[0])[0], o) -
+                      LoopVolume(Loops(out.shells[2])[0], o);
+    const double vi = SweptVolume(innerStrips, nullptr, nullptr, o) +
+                      LoopVolume(Loops(out.shells[0])[1], o) -
+                      LoopVolume(Loops(out.shells[2])[1], o);
+    EXPECT_NEAR(std::fabs(vo) - std::fabs(vi), (2.0 - 0.75) * 18, 1e-9);
+
+    // No offset of a single point: nothing.
+    CKAVOPolyline dot;
+    dot.AddPoint(0, 0, 0, 0);
+    SGeoMeshShellData none;
+    CKAVOMeshShellAlgorithm::ExThickSectAlongCurve(&dot, 0.1, &path, none);
+    CKAVOMeshShellAlgorithm::ExThickSectAlongCurve(nullptr, 0.1, &path, none);
+    EXPECT_TRUE(none.meshes.empty());
+    EXPECT_TRUE(none.shells.empty());
 }
