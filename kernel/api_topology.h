@@ -1,7 +1,8 @@
 // Entity life cycle, topology queries, the body transform and the entity check.
 //
 // Every api_* call here and in the other api_*.h headers returns an outcome and never throws.
-// On a thread whose modeller is not started (modeller_started() false) each call refuses with
+// While the modeller is not started (modeller_started() false; a start counts for the whole
+// process, see kernel/modeller.h) each call refuses with
 // KERNEL_NOT_STARTED and changes nothing, except the deletions (api_del_entity,
 // api_del_entity_list, delete_hit_list), which always work so that nothing leaks at shut-down.
 #ifndef KAVO_KERNEL_API_TOPOLOGY_H

@@ -7,6 +7,10 @@
 namespace {
 
 thread_local int t_started_depth = 0;
+// Starts not yet stopped, over all threads: a start counts for the whole process, so a host may
+// call the kernel from another thread than the one that started it. A thread stops only what it
+// started itself, so a worker's start and stop pair never stops the host's modeller.
+std::atomic<int> g_started_count{0};
 std::atomic<int> g_base_count{0};
 std::atomic<int> g_logging{0};
 
@@ -42,6 +46,7 @@ logical terminate_base() {
 
 outcome api_start_modeller(int /*size*/) {
     ++t_started_depth;
+    ++g_started_count;
     return ok();
 }
 
@@ -50,11 +55,12 @@ outcome api_stop_modeller() {
         return outcome(KERNEL_NOT_STARTED);
     }
     --t_started_depth;
+    --g_started_count;
     return ok();
 }
 
 bool modeller_started() {
-    return t_started_depth > 0;
+    return g_started_count.load() > 0;
 }
 int base_initialised_count() {
     return g_base_count.load();

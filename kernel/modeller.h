@@ -1,5 +1,7 @@
-// Modeller life cycle, options and logging. The stand-in keeps a started depth per thread: the
-// host's thread is started by the configuration, each worker thread starts its own.
+// Modeller life cycle, options and logging. A start counts for the process: once the
+// configuration (or any thread) has started the modeller, kernel calls work on every thread
+// until the matching stops. Each thread may stop only the starts it made itself, so a worker
+// thread's own start and stop pair never stops the host's modeller.
 #ifndef KAVO_KERNEL_MODELLER_H
 #define KAVO_KERNEL_MODELLER_H
 
@@ -56,7 +58,7 @@ outcome api_logging(logical on);
 outcome api_note_state(DELTA_STATE*& ds, HISTORY_STREAM* hs = nullptr, logical delete_forward = 0);
 outcome api_delete_ds(DELTA_STATE* ds);
 
-// True when api_start_modeller has run on this thread more often than api_stop_modeller.
+// True while some thread has run api_start_modeller more often than api_stop_modeller.
 bool modeller_started();
 // Times the base component has been initialised (not terminated) in the process.
 int base_initialised_count();

@@ -8,12 +8,18 @@
 TEST(KernelThreads, WorkersWithTheirOwnModellerRunBooleansIndependently) {
     std::atomic<int> good{0};
     std::atomic<int> refused{0};
+    std::atomic<int> checked{0};
     std::vector<std::thread> workers;
     for (int t = 0; t < 4; ++t) {
-        workers.emplace_back([&good, &refused, t]() {
+        workers.emplace_back([&good, &refused, &checked, t]() {
+            // Before any thread has started the modeller, every call is refused.
             BODY* none = nullptr;
             if (api_make_cuboid(1, 1, 1, none).error_number() == KERNEL_NOT_STARTED) {
                 ++refused;
+            }
+            ++checked;
+            while (checked.load() < 4) {
+                std::this_thread::yield();
             }
             api_start_modeller(0);
             for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "KAVOGeoModelConfig.h"
+#include "kernel/api_primitives.h"
+#include "kernel/api_topology.h"
 #include "kernel/modeller.h"
 #include "kernel/tolerance.h"
 
@@ -65,18 +67,25 @@ TEST(GeoModelConfig, StartsTheKernelOnceWithItsOptions) {
     CKAVOGeoModelConfig::reset();
 }
 
-TEST(GeoModelConfig, ModellerStateIsPerThread) {
+TEST(GeoModelConfig, ModellerStartCountsForTheProcess) {
     CKAVOGeoModelConfig::InitGeoModel();
-    bool startedOnWorker = true;
+    bool startedOnWorker = false;
     bool startedAfterOwnStart = false;
+    bool workerBuilds = false;
     std::thread worker([&] {
         startedOnWorker = modeller_started();
+        BODY* box = nullptr;
+        workerBuilds = api_make_cuboid(1, 2, 3, box).ok();
+        api_del_entity(box);
         api_start_modeller(0);
         startedAfterOwnStart = modeller_started();
         api_stop_modeller();
+        // A stop beyond the worker's own start is refused and leaves the host's start alone.
+        EXPECT_FALSE(api_stop_modeller().ok());
     });
     worker.join();
-    EXPECT_FALSE(startedOnWorker);
+    EXPECT_TRUE(startedOnWorker);
+    EXPECT_TRUE(workerBuilds);
     EXPECT_TRUE(startedAfterOwnStart);
     EXPECT_TRUE(modeller_started());
 }
