@@ -292,3 +292,28 @@ TEST(MeshGrid, TextureOfABandOfMeshesContinuesFromMeshToMesh) {
         EXPECT_TRUE(none.empty());
     }
 }
+
+TEST(MeshGrid, CellFunctionsThrowOnAShortMeshBeforeWriting) {
+    CKAVOMesh m = Grid(2, 3);
+    m.SetColumn(4);  // claims 8 points, holds 6
+    std::vector<SGeoUVCoord> uvs(2);
+    std::vector<SGeoSurface> surfaces(1);
+    std::vector<SGeoFace> faces(1);
+    EXPECT_THROW(CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(m, KAVO_MATERIAL_TILE, 1, 1, uvs),
+                 std::out_of_range);
+    EXPECT_THROW(CKAVOMeshShellAlgorithm::MeshToAbsSurfaceAry(m, surfaces), std::out_of_range);
+    EXPECT_THROW(CKAVOMeshShellAlgorithm::CalMeshFaceAry(m, faces), std::out_of_range);
+    EXPECT_THROW(
+        CKAVOMeshShellAlgorithm::CalMeshMaterialFaceAry(m, KAVO_MATERIAL_TILE, 1, 1, faces),
+        std::out_of_range);
+    EXPECT_EQ(uvs.size(), 2u);
+    EXPECT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(faces.size(), 1u);
+
+    // Counts that are not positive describe an empty grid.
+    m.SetRow(-2);
+    CKAVOMeshShellAlgorithm::CalMeshMaterialUVCoord(m, KAVO_MATERIAL_TILE, 1, 1, uvs);
+    CKAVOMeshShellAlgorithm::CalMeshFaceAry(m, faces);
+    EXPECT_TRUE(uvs.empty());
+    EXPECT_EQ(faces.size(), 1u);
+}
