@@ -86,6 +86,53 @@ class KAVO_API CKAVOCurveAlgorithm {
     // points to, and of an arc whose normal agrees with it the outward side. Positive offsets and
     // the width b go to the right, the width a to the left.
 
+    // Lengthens (negative len: shortens) a segment, a bound arc or an open polyline or 3D polyline
+    // at its start or end. False, the curve unchanged, for closed polylines, other curves, a
+    // segment without length, an arc without radius, and an arc that would vanish or pass a full
+    // turn.
+    static bool ExtendCurveByLen(GeometryPrimitiveResource::CKAVOCurve* curve, bool atStart,
+                                 double len);
+    // Two new curves the caller owns, from the start to pt and from pt to the end, for a segment,
+    // a bound arc or an open polyline or 3D polyline holding pt (within m_resabs, and at least that
+    // far from both ends). False with first and second untouched otherwise.
+    static bool BreakCurveAtPt(const GeometryPrimitiveResource::CKAVOCurve* curve,
+                               const GeometryPrimitiveResource::CKAVOPosition& pt,
+                               GeometryPrimitiveResource::CKAVOCurve*& first,
+                               GeometryPrimitiveResource::CKAVOCurve*& second);
+    // Appends the start of a segment or bound arc, its points at the given lengths (in their
+    // order) and its end, with one bulge per appended point: 0 for a segment; for an arc the bulge
+    // of each span to the next appended point about the arc normal (negated when reverse), and 0
+    // for the last. An arc skips lengths that fall off it. Other curves append nothing.
+    static void SplitCurvePtBulAry(const GeometryPrimitiveResource::CKAVOCurve* curve, bool reverse,
+                                   const std::vector<double>& lengths,
+                                   std::vector<GeometryPrimitiveResource::CKAVOPosition>& points,
+                                   std::vector<double>& bulges);
+    // out = seg moved by dist to the right of normal. False, out untouched, when the segment has no
+    // length or runs along the normal (no side to move to).
+    static bool GetOffsetLineSeg(const GeometryPrimitiveResource::CKAVOLineSegment& seg,
+                                 double dist, GeometryPrimitiveResource::CKAVOLineSegment& out,
+                                 const GeometryPrimitiveResource::CKAVOVector& normal);
+    // out = the concentric arc with the radius changed by dist (outwards when the arc normal agrees
+    // with normal, else inwards). False, out untouched, when the new radius would not be positive.
+    static bool GetOffsetArc(const GeometryPrimitiveResource::CKAVOBoundArc& arc, double dist,
+                             GeometryPrimitiveResource::CKAVOBoundArc& out,
+                             const GeometryPrimitiveResource::CKAVOVector& normal);
+    // A new offset segment or arc the caller owns; false with out null when the offset fails or
+    // for another curve (whatever out pointed to stays the caller's).
+    static bool GetOffsetCurve(const GeometryPrimitiveResource::CKAVOCurve& curve, double dist,
+                               GeometryPrimitiveResource::CKAVOCurve*& out,
+                               const GeometryPrimitiveResource::CKAVOVector& normal);
+    // Appends the closed four-point outline of the band a to the left and b to the right of the
+    // segment. False, out untouched, when the segment has no length or runs along the normal.
+    static bool GetFrameLineLineSeg(const GeometryPrimitiveResource::CKAVOLineSegment& seg,
+                                    double a, double b,
+                                    GeometryPrimitiveResource::CKAVOPolyline& out,
+                                    const GeometryPrimitiveResource::CKAVOVector& normal);
+    // Appends the closed outline of the band a to the left and b to the right of the arc, seen
+    // from out's normal: outer and inner arc spans joined by radial spans. False, out untouched,
+    // for a full circle, an arc without radius, or an inner side reaching the centre.
+    static bool GetFrameLineArc(const GeometryPrimitiveResource::CKAVOBoundArc& arc, double a,
+                                double b, GeometryPrimitiveResource::CKAVOPolyline& out);
     // out becomes the arc from p1 through p2 to p3; false, out untouched, when two points lie
     // closer than tol or the three are collinear.
     static bool GetValidBoundArc(const GeometryPrimitiveResource::CKAVOPosition& p1,

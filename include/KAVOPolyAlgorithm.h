@@ -9,7 +9,10 @@
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
+class CKAVOCurve;
+class CKAVOLineSegment;
 class CKAVOPolyline;
+class CKAVOPolyline3D;
 }  // namespace GeometryPrimitiveResource
 
 namespace ALGORITHM {
@@ -31,6 +34,20 @@ class KAVO_API CKAVOPolyAlgorithm {
     // clockwise, and for a single point or a polyline without area in the XY plane; false for
     // counter-clockwise, no points or a tessellation too large to make (see above).
     static bool IsClockWise(const GeometryPrimitiveResource::CKAVOPolyline& poly);
+
+    // --- Span lookups ---
+    // The first span (in index order) whose curve holds pt within m_resabs, as a new curve the
+    // caller owns, with its index and the length from the span's start to pt; null with len and
+    // index untouched when no span holds pt.
+    static GeometryPrimitiveResource::CKAVOCurve* GetCurveAndLengthAtPt(
+        const GeometryPrimitiveResource::CKAVOPolyline& poly,
+        const GeometryPrimitiveResource::CKAVOPosition& pt, double& len, unsigned& index);
+    // The same over the segments of a 3D polyline: seg receives the span's ends; false with the
+    // outputs untouched when no span holds pt.
+    static bool GetSegAndLengthAtPtPoly3D(const GeometryPrimitiveResource::CKAVOPolyline3D& poly,
+                                          const GeometryPrimitiveResource::CKAVOPosition& pt,
+                                          double& len, unsigned& index,
+                                          GeometryPrimitiveResource::CKAVOLineSegment& seg);
 };
 
 }  // namespace ALGORITHM
