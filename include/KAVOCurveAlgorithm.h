@@ -193,6 +193,28 @@ class KAVO_API CKAVOCurveAlgorithm {
     static GeometryPrimitiveResource::CKAVOPosition GetClosePtOnCurveByEx(
         const GeometryPrimitiveResource::CKAVOPosition& pt,
         const GeometryPrimitiveResource::CKAVOCurve* curve, EKAVOInterExtendType ext);
+    // Closest points of a segment or arc (onCurve) and the infinite line (onLine); false,
+    // outputs untouched, for other curves.
+    static bool GetClosetPtForLineOnCurve(const GeometryPrimitiveResource::CKAVOCurve* curve,
+                                          const GeometryPrimitiveResource::CKAVOPosition& linePt,
+                                          const GeometryPrimitiveResource::CKAVOVector& lineDir,
+                                          GeometryPrimitiveResource::CKAVOPosition& onCurve,
+                                          GeometryPrimitiveResource::CKAVOPosition& onLine);
+    // The point of a segment, bound arc, polyline or 3D polyline nearest pt (through the kernel);
+    // false, out untouched, for a null or other curve.
+    static bool GetClosePtOnCurve(const GeometryPrimitiveResource::CKAVOPosition& pt,
+                                  const GeometryPrimitiveResource::CKAVOCurve* curve,
+                                  GeometryPrimitiveResource::CKAVOPosition& out);
+    // The closest points of two curves (p1 on c1, p2 on c2) and their distance, through the
+    // kernel.
+    static bool GetTwoCurveClostPt(const GeometryPrimitiveResource::CKAVOCurve* c1,
+                                   const GeometryPrimitiveResource::CKAVOCurve* c2,
+                                   GeometryPrimitiveResource::CKAVOPosition& p1,
+                                   GeometryPrimitiveResource::CKAVOPosition& p2, double& dist);
+    // The segments and bound arcs of curves broken at their mutual crossings, appended to out as
+    // new curves the caller owns; other curves give nothing.
+    static void BreakCurves(const std::vector<GeometryPrimitiveResource::CKAVOCurve*>& curves,
+                            std::vector<GeometryPrimitiveResource::CKAVOCurve*>& out);
 };
 
 }  // namespace ALGORITHM
