@@ -17,6 +17,7 @@
 #include "kernel/api_facet.h"
 #include "kernel/api_topology.h"
 #include "kernel/occt/construct_bridge.h"
+#include "kernel/occt/polygon_mesh.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
             o.get_surface_tolerance() > 0.0 ? o.get_surface_tolerance() : default_deflection(shape);
         params.Relative = Standard_False;
         params.InParallel = Standard_False;
-        BRepMesh_IncrementalMesh mesher(shape, params);
+        mesh_shape(shape, params);
 
         MESH_MANAGER* mm = g_mesh_manager;
         auto* indexed = dynamic_cast<INDEXED_MESH_MANAGER*>(mm);
