@@ -48,6 +48,7 @@
 #include "kernel/bounded_arc.h"
 #include "kernel/entity_measure.h"
 #include "kernel/occt/construct_bridge.h"
+#include "kernel/occt/wire_chain.h"
 
 namespace {
 
@@ -463,6 +464,14 @@ double kernel_point_tol() {
 
 bool join_edges(const std::vector<EDGE*>& edges, TopoDS_Wire& wire,
                 std::vector<TopoDS_Edge>& used) {
+    std::vector<TopoDS_Edge> shapes;
+    shapes.reserve(edges.size());
+    for (EDGE* e : edges) {
+        shapes.push_back(TopoDS::Edge(shape_of(e)));
+    }
+    if (chain_wire(shapes, kernel_point_tol(), wire, used)) {
+        return true;
+    }
     BRepBuilderAPI_MakeWire mk;
     used.clear();
     std::vector<TopoDS_Vertex> vertices;

@@ -1,6 +1,7 @@
 // Edges, wires, covering, faces and stitching, checked against hand-computed lengths, areas and
 // volumes.
 #include <cmath>
+#include <vector>
 
 #include "tests/kernel/construct_fixture.h"
 
@@ -450,6 +451,41 @@ namespace {
 // Ends within SPAresabs are one point: chains close across such gaps, and a kwire point that
 // nearly repeats its predecessor is skipped without breaking the wire. Each wire covers to a
 // face of its exact area.
+TEST_F(Construct, LongOrderedChainsJoinIntoOneWire) {
+    // A regular polygon of 3000 sides given in walking order closes into one wire.
+    constexpr int n = 3000;
+    constexpr double kPi = 3.14159265358979323846;
+    std::vector<EDGE*> sides;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * kPi * i / n;
+        const double b = 2 * kPi * (i + 1) / n;
+        EDGE* e = nullptr;
+        ASSERT_TRUE(api_curve_line(SPAposition(std::cos(a), std::sin(a), 0),
+                                   SPAposition(std::cos(b), std::sin(b), 0), e)
+                        .ok());
+        sides.push_back(e);
+    }
+    BODY* w = nullptr;
+    ASSERT_TRUE(api_make_ewire(n, sides.data(), w).ok());
+    EXPECT_EQ(count_edges(w), n);
+    ENTITY_LIST faces;
+    EXPECT_TRUE(api_cover_wires(w, null_surface(), faces).ok());
+    EXPECT_NEAR(kernel_area(w), 0.5 * n * std::sin(2 * kPi / n), 1e-9);
+    api_del_entity(w);
+
+    // A chain through the same point twice (two triangles meeting at the origin) still joins.
+    const SPAposition p[6] = {SPAposition(0, 0, 0), SPAposition(1, 0, 0),  SPAposition(1, 1, 0),
+                              SPAposition(0, 0, 0), SPAposition(-1, 0, 0), SPAposition(-1, -1, 0)};
+    EDGE* e[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(api_curve_line(p[i], p[(i + 1) % 6], e[i]).ok());
+    }
+    ASSERT_TRUE(api_make_ewire(6, e, w).ok());
+    EXPECT_EQ(count_edges(w), 6);
+    EXPECT_NEAR(kernel_length(w), 2 * (2 + std::sqrt(2.0)), 1e-12);
+    api_del_entity(w);
+}
+
 TEST_F(Construct, GapsWithinThePointToleranceJoin) {
     const double g = 0.5 * SPAresabs;
     struct gap_case {

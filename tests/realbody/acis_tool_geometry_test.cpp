@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -292,6 +293,47 @@ int PolygonIndex(const P& p, const std::vector<P>& pts) {
     return -1;
 }
 
+// Triangle areas add up to the polygon's, every triangle lies inside it, and the outline flags
+// are true on each side of the polygon exactly once and nowhere else.
+void ExpectExactTriangulation(const std::vector<P>& pts, const std::string& what) {
+    std::vector<P> nodes;
+    std::vector<std::vector<std::pair<int, bool>>> faces;
+    ASSERT_TRUE(CRLAcisTool::TriangulatePolygon(pts, &nodes, &faces)) << what;
+    double sum = 0.0;
+    std::set<std::pair<int, int>> outline;
+    for (const auto& f : faces) {
+        ASSERT_EQ(f.size(), 3u) << what;
+        std::vector<P> tri;
+        for (const auto& e : f) {
+            ASSERT_LT(static_cast<std::size_t>(e.first), nodes.size());
+            tri.push_back(nodes[static_cast<std::size_t>(e.first)]);
+        }
+        const double a = Shoelace(tri);
+        EXPECT_GT(std::fabs(a), 0.0) << what;
+        sum += std::fabs(a);
+        const P centroid((tri[0].GetX() + tri[1].GetX() + tri[2].GetX()) / 3,
+                         (tri[0].GetY() + tri[1].GetY() + tri[2].GetY()) / 3, 0.0);
+        EXPECT_TRUE(InsidePolygon(centroid, pts)) << what;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!f[k].second) {
+                continue;
+            }
+            const int from = PolygonIndex(tri[k], pts);
+            const int to = PolygonIndex(tri[(k + 1) % 3], pts);
+            ASSERT_GE(from, 0) << what;
+            ASSERT_GE(to, 0) << what;
+            EXPECT_TRUE(outline.insert(std::minmax(from, to)).second) << what;
+        }
+    }
+    const double area = std::fabs(Shoelace(pts));
+    EXPECT_NEAR(sum, area, 1e-9 * std::max(1.0, area)) << what;
+    const int n = static_cast<int>(pts.size());
+    ASSERT_EQ(outline.size(), pts.size()) << what;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(outline.count(std::minmax(i, (i + 1) % n)), 1u) << what << " side " << i;
+    }
+}
+
 TEST_F(AcisToolGeometryTest, TriangulationsCoverThePolygonAndFlagItsSides) {
     struct Case {
         const char* what;
@@ -307,43 +349,42 @@ TEST_F(AcisToolGeometryTest, TriangulationsCoverThePolygonAndFlagItsSides) {
           P(0, 3, 0), P(0, 1, 0)}},
     };
     for (const Case& c : cases) {
-        std::vector<P> nodes;
-        std::vector<std::vector<std::pair<int, bool>>> faces;
-        ASSERT_TRUE(CRLAcisTool::TriangulatePolygon(c.pts, &nodes, &faces)) << c.what;
-        double sum = 0.0;
-        std::set<std::pair<int, int>> outline;
-        for (const auto& f : faces) {
-            ASSERT_EQ(f.size(), 3u) << c.what;
-            std::vector<P> tri;
-            for (const auto& e : f) {
-                ASSERT_LT(static_cast<std::size_t>(e.first), nodes.size());
-                tri.push_back(nodes[static_cast<std::size_t>(e.first)]);
-            }
-            const double a = Shoelace(tri);
-            EXPECT_GT(std::fabs(a), 0.0) << c.what;
-            sum += std::fabs(a);
-            const P centroid((tri[0].GetX() + tri[1].GetX() + tri[2].GetX()) / 3,
-                             (tri[0].GetY() + tri[1].GetY() + tri[2].GetY()) / 3, 0.0);
-            EXPECT_TRUE(InsidePolygon(centroid, c.pts)) << c.what;
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (!f[k].second) {
-                    continue;
-                }
-                const int from = PolygonIndex(tri[k], c.pts);
-                const int to = PolygonIndex(tri[(k + 1) % 3], c.pts);
-                ASSERT_GE(from, 0) << c.what;
-                ASSERT_GE(to, 0) << c.what;
-                EXPECT_TRUE(outline.insert(std::minmax(from, to)).second) << c.what;
-            }
-        }
-        EXPECT_NEAR(sum, Shoelace(c.pts), 1e-9) << c.what;
-        // Flags true exactly on the sides: each side once, nothing else.
-        const int n = static_cast<int>(c.pts.size());
-        ASSERT_EQ(outline.size(), c.pts.size()) << c.what;
-        for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(outline.count(std::minmax(i, (i + 1) % n)), 1u) << c.what << " side " << i;
+        ExpectExactTriangulation(c.pts, c.what);
+        std::vector<P> reversed(c.pts.rbegin(), c.pts.rend());
+        ExpectExactTriangulation(reversed, std::string(c.what) + ", clockwise");
+    }
+}
+
+TEST_F(AcisToolGeometryTest, LargePolygonsTriangulateExactly) {
+    constexpr double kPi = 3.14159265358979323846;
+    std::vector<P> star;
+    for (int i = 0; i < 600; ++i) {
+        const double a = 2 * kPi * i / 600;
+        const double r = i % 2 == 0 ? 100.0 : 60.0;
+        star.emplace_back(r * std::cos(a), r * std::sin(a), 0.0);
+    }
+    ExpectExactTriangulation(star, "star of 600 points");
+    // A comb: 100 teeth of width 1 and height 10 on a bar of height 1.
+    std::vector<P> comb{P(0, -1, 0), P(199, -1, 0)};
+    for (int t = 99; t >= 0; --t) {
+        comb.emplace_back(2 * t + 1, 10, 0);
+        comb.emplace_back(2 * t, 10, 0);
+        if (t > 0) {
+            comb.emplace_back(2 * t, 0, 0);
+            comb.emplace_back(2 * t - 1, 0, 0);
         }
     }
+    ExpectExactTriangulation(comb, "comb");
+    // A square with 40 points on every side, all of them nodes of the triangulation.
+    std::vector<P> dense;
+    for (int side = 0; side < 4; ++side) {
+        for (int k = 0; k < 40; ++k) {
+            const double t = k / 40.0 * 10.0;
+            const double xy[4][2] = {{t, 0}, {10, t}, {10 - t, 10}, {0, 10 - t}};
+            dense.emplace_back(xy[side][0], xy[side][1], 0.0);
+        }
+    }
+    ExpectExactTriangulation(dense, "square with collinear points");
 }
 
 TEST_F(AcisToolGeometryTest, TriangulationRefusesWhatCannotBeCovered) {
