@@ -499,6 +499,11 @@ TEST(CurveClosestPoint, ArcGivesTheCirclePointOrTheNearerEnd) {
         // Nearer the end at 0 degrees.
         ExpectNear(CKAVOCurveAlgorithm::GetClosePtOnCurveByEx(P(3, -1), &arc, KAVO_EXTEND_NONE),
                    P(10, 0));
+        // On the axis every circle point is as near: the arc's start answers, under every type.
+        for (int t = 0; t < 4; ++t) {
+            ExpectNear(CKAVOCurveAlgorithm::GetClosePtOnCurveByEx(P(0, 0, 3), &arc, kTypes[t]),
+                       arc.getStartpt());
+        }
     }
     const CKAVOEllipse ellipse;
     ExpectNear(CKAVOCurveAlgorithm::GetClosePtOnCurveByEx(P(3, 3), &ellipse, KAVO_EXTEND_BOTH),

@@ -187,4 +187,39 @@ TEST_F(CurveKernelClosest, BreakPiecesAddUpAndLieOnTheirSources) {
     }
 }
 
+TEST_F(CurveKernelClosest, NullAndDegenerateInputsAreFailuresOrNothing) {
+    const CKAVOLineSegment base(P(0, 0), P(10, 0));
+    CKAVOPosition p1(7, 7, 7);
+    CKAVOPosition p2(8, 8, 8);
+    double dist = -1;
+    EXPECT_FALSE(CKAVOCurveAlgorithm::GetTwoCurveClostPt(nullptr, &base, p1, p2, dist));
+    EXPECT_FALSE(CKAVOCurveAlgorithm::GetTwoCurveClostPt(&base, nullptr, p1, p2, dist));
+    EXPECT_FALSE(CKAVOCurveAlgorithm::GetClosetPtForLineOnCurve(nullptr, P(0, 0),
+                                                                CKAVOVector(1, 0, 0), p1, p2));
+    ExpectNear(p1, P(7, 7, 7));
+    ExpectNear(p2, P(8, 8, 8));
+
+    // A line without direction is its root point: the answers stay finite points of the curve.
+    const CKAVOBoundArc quarter = Arc(10, 0, 90, false);
+    for (const CKAVOCurve* curve :
+         {static_cast<const CKAVOCurve*>(&base), static_cast<const CKAVOCurve*>(&quarter)}) {
+        CKAVOPosition onCurve;
+        CKAVOPosition onLine;
+        ASSERT_TRUE(CKAVOCurveAlgorithm::GetClosetPtForLineOnCurve(
+            curve, P(3, 4), CKAVOVector(0, 0, 0), onCurve, onLine));
+        EXPECT_TRUE(curve->IsPtOnCurve(onCurve, 1e-6));
+        ExpectNear(onLine, P(3, 4));
+    }
+
+    // Null entries and curves other than segments and arcs break into nothing.
+    CKAVOEllipse ellipse;
+    CKAVOLineSegment cross(P(5, -5), P(5, 5));
+    const std::vector<CKAVOCurve*> curves = {nullptr, &cross, nullptr, &ellipse};
+    std::vector<CKAVOCurve*> out;
+    CKAVOCurveAlgorithm::BreakCurves(curves, out);
+    std::vector<std::unique_ptr<CKAVOCurve>> owned(out.begin(), out.end());
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_NEAR(LengthOf(*owned[0]), 10, 1e-9);
+}
+
 }  // namespace
