@@ -58,6 +58,35 @@ TEST_F(BodyFunctionTest, BrepSolidGetsOneShellWithEveryFaceAndTheBodyTransform) 
     api_del_entity(cube);
 }
 
+TEST_F(BodyFunctionTest, BrepSolidReportsAFacetingThatFailed) {
+    BODY* cube = box(SPAposition(0, 0, 0), SPAposition(1, 1, 1));
+    CKAVOMeshSolidModel model;
+    // Without a started modeller on this thread the kernel refuses to facet.
+    ASSERT_TRUE(api_stop_modeller().ok());
+    const bool done = TransformAcisBodyToBrepSolid(cube, &model);
+    api_start_modeller(0);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(model.GetShellCount(), 0);
+    api_del_entity(cube);
+}
+
+TEST_F(BodyFunctionTest, TransferBodyPutsABodyThatFailsTheCheckBack) {
+    // A sheet bounded by a self-crossing loop fails the kernel's check.
+    BODY* bowtie = CRLAcisTool::CreateWireByPoints({CKAVOPosition(0, 0, 0), CKAVOPosition(2, 2, 0),
+                                                    CKAVOPosition(2, 0, 0), CKAVOPosition(0, 2, 0)},
+                                                   true);
+    ASSERT_NE(bowtie, nullptr);
+    if (!CRLAcisTool::CoverWire(bowtie, nullptr) ||
+        api_check_entity(bowtie, nullptr, nullptr).ok()) {
+        api_del_entity(bowtie);
+        GTEST_SKIP() << "the kernel does not make a faulty sheet of a crossing loop";
+    }
+    SPAvector x(5, 0, 0);
+    EXPECT_EQ(TransferBody(bowtie, x), nullptr);
+    expect_box(bowtie, SPAposition(0, 0, 0), SPAposition(2, 2, 0));
+    api_del_entity(bowtie);
+}
+
 TEST_F(BodyFunctionTest, TransferBodyMovesTheSameBodyOrLeavesItWhereItWas) {
     BODY* cube = box(SPAposition(0, 0, 0), SPAposition(1, 1, 1));
     SPAvector zero(0, 0, 0);

@@ -478,6 +478,12 @@ TEST_F(RealBodyHandleTest, VerticesEdgesAndFacesOfABoxAndACylinder) {
         delete c;
     }
     EXPECT_NEAR(total, 4 * (1 + 2 + 3), 1e-9);
+    // Its shell: each rectangle its own four corners and two triangles.
+    CKAVOShell shell;
+    cube->GetShell(shell);
+    EXPECT_EQ(shell.GetPoints().size(), 24u);
+    EXPECT_EQ(shell.GetFacesIndex().size(), 12u * 4);
+    EXPECT_NEAR(enclosed_volume(shell), 6.0, 1e-9);
 
     auto tube = handle(cylinder(0, 0, 0, 2, 1));
     ASSERT_TRUE(tube->TransformBy(transf(translate_transf(SPAvector(0, 0, 5)))));
@@ -500,6 +506,10 @@ TEST_F(RealBodyHandleTest, VerticesEdgesAndFacesOfABoxAndACylinder) {
         delete c;
     }
     EXPECT_EQ(heights, (std::set<long>{5, 7}));
+    CKAVOShell tubeShell;
+    tube->GetShell(tubeShell);
+    EXPECT_TRUE(watertight(tubeShell));
+    EXPECT_NEAR(enclosed_volume(tubeShell), 2 * kPi, 0.01 * 2 * kPi);
 }
 
 TEST_F(RealBodyHandleTest, SeparateLumpsGivesNewHandlesAndLeavesTheOwnBody) {
