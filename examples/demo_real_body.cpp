@@ -34,9 +34,11 @@ IRealBody* BoxHandle(const CKAVOPosition& lo, const CKAVOPosition& hi) {
 void DemoRealBody() {
     std::printf("Solid handles:\n");
     KAVO::CKAVOGeoModelConfig::InitGeoModel();
-    IRealBody* wall = BoxHandle(CKAVOPosition(0, 0, 0), CKAVOPosition(6, 0.3, 3));
-    IRealBody* window = BoxHandle(CKAVOPosition(2, -1, 1), CKAVOPosition(3.5, 1.3, 2.2));
-    IRealBody* slab = BoxHandle(CKAVOPosition(-1, -1, -0.2), CKAVOPosition(7, 1.3, 0));
+    // The wall and window of the models demo: 5 x 0.24 x 3, an opening 1.2 wide and 1.5 high
+    // through the whole thickness with its sill at 0.9; a slab under the wall.
+    IRealBody* wall = BoxHandle(CKAVOPosition(0, 0, 0), CKAVOPosition(5, 0.24, 3));
+    IRealBody* window = BoxHandle(CKAVOPosition(1.9, -0.01, 0.9), CKAVOPosition(3.1, 0.25, 2.4));
+    IRealBody* slab = BoxHandle(CKAVOPosition(-1, -1, -0.2), CKAVOPosition(6, 1.24, 0));
     if (!wall || !window || !slab) {
         std::printf("  no handles\n");
         delete wall;
@@ -44,13 +46,13 @@ void DemoRealBody() {
         delete slab;
         return;
     }
-    std::printf("  wall volume %.4f (6 x 0.3 x 3)\n", wall->GetVolume());
+    std::printf("  wall volume %.4f (5 x 0.24 x 3)\n", wall->GetVolume());
     const bool cut = wall->Subtract(window);
-    std::printf("  window cut %s: volume %.4f (minus 1.5 x 0.3 x 1.2), %d faces\n",
+    std::printf("  window cut %s: volume %.4f (minus 1.2 x 0.24 x 1.5), %d faces\n",
                 cut ? "done" : "failed", wall->GetVolume(), wall->GetFaceCount());
     std::printf("  inside the window opening: %d, in the wall: %d\n",
-                wall->IsPtInBody(CKAVOPosition(2.75, 0.15, 1.6)),
-                wall->IsPtInBody(CKAVOPosition(1, 0.15, 1.6)));
+                wall->IsPtInBody(CKAVOPosition(2.5, 0.12, 1.6)),
+                wall->IsPtInBody(CKAVOPosition(1, 0.12, 1.6)));
     std::printf("  clash with the slab under it: %s\n", wall->IsClash(slab) ? "yes" : "no");
     KAVO::ALGORITHM::SGeoShowData show;
     wall->GetShowData(show);

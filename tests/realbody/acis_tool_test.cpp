@@ -475,4 +475,61 @@ TEST_F(AcisToolTest, CopyAndBooleanLeaveTheToolAndTheOriginal) {
     CRLAcisTool::DeleteEntity(tool);
 }
 
+TEST_F(AcisToolTest, DistanceGivesTheGapAndTheClosestPointOnEachBody) {
+    BODY* a = box(SPAposition(0, 0, 0), SPAposition(1, 1, 1));
+    BODY* b = box(SPAposition(3, 0.25, 0.25), SPAposition(4, 0.75, 0.75));
+    double d = -1.0;
+    CKAVOPosition onA;
+    CKAVOPosition onB;
+    ASSERT_TRUE(CRLAcisTool::GetEntityDistance(d, onB, a, b, onA));
+    EXPECT_NEAR(d, 2.0, 1e-9);
+    EXPECT_NEAR(onA.GetX(), 1.0, 1e-9);
+    EXPECT_NEAR(onB.GetX(), 3.0, 1e-9);
+    EXPECT_NEAR(onB.GetX() - onA.GetX(), d, 1e-9);
+    EXPECT_FALSE(CRLAcisTool::GetEntityDistance(d, onB, a, nullptr, onA));
+    EXPECT_NEAR(d, 2.0, 1e-9);
+    CRLAcisTool::DeleteEntity(a);
+    CRLAcisTool::DeleteEntity(b);
+}
+
+TEST_F(AcisToolTest, RectWireSpansTwoPointFourTimesTheBoxAcrossThePlane) {
+    // Box 2 x 4 across the plane z = 5 (direction +z): the rectangle is 4.8 x 9.6 about (1, 2).
+    BODY* wire = nullptr;
+    ASSERT_TRUE(CRLAcisTool::CreateRectWire(CKAVOPosition(0, 0, 0), CKAVOPosition(2, 4, 1),
+                                            CKAVOPosition(0, 0, 5), CKAVOUnitVector(0, 0, 1),
+                                            wire));
+    ASSERT_NE(wire, nullptr);
+    std::vector<CKAVOPosition> pts;
+    ASSERT_TRUE(CRLAcisTool::GetEntityVertices(wire, pts));
+    ASSERT_EQ(pts.size(), 4u);
+    CKAVOBoundingBox extent;
+    for (const CKAVOPosition& p : pts) {
+        EXPECT_NEAR(p.GetZ(), 5.0, 1e-9);
+        extent.AddPosition(p);
+    }
+    EXPECT_EQ(extent.LowPt(), CKAVOPosition(1 - 2.4, 2 - 4.8, 5));
+    EXPECT_EQ(extent.HighPt(), CKAVOPosition(1 + 2.4, 2 + 4.8, 5));
+    double area = 0.0;
+    ASSERT_TRUE(CRLAcisTool::GetWireArea(wire, area));
+    EXPECT_NEAR(area, 4.8 * 9.6, 1e-9);
+    CRLAcisTool::DeleteEntity(wire);
+}
+
+TEST_F(AcisToolTest, EntityTransfOfNoTransformIsTheIdentity) {
+    const SPAposition p(1, -2, 3);
+    const SPAposition same = p * CRLAcisTool::GetEntityTransf(nullptr);
+    EXPECT_NEAR(same.x(), 1.0, 1e-12);
+    EXPECT_NEAR(same.y(), -2.0, 1e-12);
+    EXPECT_NEAR(same.z(), 3.0, 1e-12);
+    BODY* b = nullptr;
+    ASSERT_TRUE(api_make_cuboid(1, 1, 1, b).ok());
+    EXPECT_EQ(b->transform(), nullptr);
+    ASSERT_TRUE(CRLAcisTool::TransformEntity(b, translate_transf(SPAvector(0, 0, 7))));
+    ASSERT_NE(b->transform(), nullptr);
+    const SPAposition moved = p * CRLAcisTool::GetEntityTransf(b->transform());
+    EXPECT_NEAR(moved.z(), 10.0, 1e-12);
+    EXPECT_NEAR(moved.x(), 1.0, 1e-12);
+    CRLAcisTool::DeleteEntity(b);
+}
+
 }  // namespace
