@@ -1,0 +1,13 @@
+#include "realbody/CQURLDirector.h"
+
+#include "KAVOGeoModelConfig.h"
+
+CQURLDirector::CQURLDirector() {
+    KAVO::CKAVOGeoModelConfig::InitGeoModel();
+}
+
+IQURLDirector* GetIRLDirector() {
+    // Built once, thread-safely, on the first call; destroyed when the library unloads.
+    static CQURLDirector director;
+    return &director;
+}

@@ -1,0 +1,33 @@
+// The one director of the solid-body component; see IQURLDirector.h. It holds its members by
+// value: the body factory, the kernel operations, the hidden-line operation and the thread
+// manager, in that order.
+#ifndef KAVO_REALBODY_CQURL_DIRECTOR_H
+#define KAVO_REALBODY_CQURL_DIRECTOR_H
+
+#include "IQURLDirector.h"
+#include "realbody/CRLAcisOper.h"
+#include "realbody/CRLBodyFactory.h"
+#include "realbody/CRLThreadMgr.h"
+
+class CQURLDirector : public IQURLDirector {
+  public:
+    // Starts the modelling kernel when it is not running yet.
+    CQURLDirector();
+    CQURLDirector(const CQURLDirector&) = delete;
+    CQURLDirector& operator=(const CQURLDirector&) = delete;
+    ~CQURLDirector() override = default;
+
+    IBodyFactory* GetBodyFactory() override { return &m_bodyFactory; }
+    IAcisOper* GetAcisOper() override { return &m_acisOper; }
+    // Null until the hidden-line operation joins the director.
+    IHiddenLineOper* GetHiddenLineOper() override { return nullptr; }
+    IRLThreadMgr* GetThreadMgr() override { return &m_threadMgr; }
+
+  private:
+    KAVO::GeometryBodyResource::CRLBodyFactory m_bodyFactory;
+    KAVO::GeometryBodyResource::CRLAcisOper m_acisOper;
+    // The hidden-line operation's place, between the kernel operations and the thread manager.
+    CRLThreadMgr m_threadMgr;
+};
+
+#endif

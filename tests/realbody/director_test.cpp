@@ -1,0 +1,51 @@
+// The director: one object, the kernel started by its creation, its members in their places.
+#include "IQURLDirector.h"
+#include "kernel/modeller.h"
+#include "realbody/CQURLDirector.h"
+#include "realbody/CRLAcisOper.h"
+#include "realbody/CRLBodyFactory.h"
+#include "realbody/CRLThreadMgr.h"
+#include "tests/realbody/realbody_fixture.h"
+
+namespace {
+
+class CountingTask : public IRLThreadTask {
+  public:
+    int Run(void*) override { return ++runs; }
+    int runs = 0;
+};
+
+TEST(Director, OneDirectorThatStartsTheKernel) {
+    IQURLDirector* director = GetIRLDirector();
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(GetIRLDirector(), director);
+    EXPECT_TRUE(modeller_started());
+    EXPECT_NE(dynamic_cast<CQURLDirector*>(director), nullptr);
+}
+
+TEST(Director, HandsOutItsMembers) {
+    IQURLDirector* director = GetIRLDirector();
+    EXPECT_NE(dynamic_cast<KAVO::GeometryBodyResource::CRLBodyFactory*>(director->GetBodyFactory()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<KAVO::GeometryBodyResource::CRLAcisOper*>(director->GetAcisOper()),
+              nullptr);
+    // The same members on every call.
+    EXPECT_EQ(director->GetBodyFactory(), director->GetBodyFactory());
+    EXPECT_EQ(director->GetAcisOper(), director->GetAcisOper());
+    EXPECT_EQ(director->GetHiddenLineOper(), nullptr);
+}
+
+TEST(Director, TheThreadManagerIsIdleUntilItsPoolRuns) {
+    IRLThreadMgr* threads = GetIRLDirector()->GetThreadMgr();
+    ASSERT_NE(threads, nullptr);
+    EXPECT_NE(dynamic_cast<CRLThreadMgr*>(threads), nullptr);
+    EXPECT_EQ(threads->GetBusyCount(), 0);
+    EXPECT_FALSE(threads->RunTask(nullptr, nullptr));
+    CountingTask task;
+    EXPECT_FALSE(threads->RunTask(&task, nullptr));
+    EXPECT_EQ(task.runs, 0);
+    EXPECT_EQ(threads->WaitAllAndTerminate(), 0);
+    EXPECT_EQ(threads->GetBusyCount(), 0);
+}
+
+}  // namespace
