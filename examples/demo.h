@@ -12,5 +12,6 @@ void DemoKernelSolids();
 void DemoMeshes();
 void DemoKernelConstruct();
 void DemoRealBody();
+void DemoBodyFactory();
 
 #endif

@@ -12,5 +12,6 @@ int main() {
     DemoMeshes();
     DemoKernelConstruct();
     DemoRealBody();
+    DemoBodyFactory();
     return 0;
 }
