@@ -1,4 +1,5 @@
 // The converter's model builders: each turns one model class into a kernel body.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -167,6 +168,107 @@ BODY* CheckedPrimitive(const outcome& made, BODY* body) {
         return nullptr;
     }
     return body;
+}
+
+int BooleanType(const CKAVOBooleanResult& boolean) {
+    switch (static_cast<int>(boolean.GetBooleanOperator())) {
+        case KAVO_BOOLEAN_INTERSECTION:
+            return INTERSECTION;
+        case KAVO_BOOLEAN_DIFFERENCE:
+            return SUBTRACTION;
+        default:
+            return UNION;
+    }
+}
+
+bool IsDifference(const CKAVOGeometryModel* model) {
+    const auto* boolean = dynamic_cast<const CKAVOBooleanResult*>(model);
+    return boolean != nullptr && model->GetGeoModelType() == KAVO_MODEL_BOOLEAN_RESULT &&
+           BooleanType(*boolean) == SUBTRACTION && boolean->GetFirstBoolOperand() != nullptr &&
+           boolean->GetSecondBoolOperand() != nullptr;
+}
+
+// A host nests a wall and its openings as differences whose first operand is the difference of
+// the openings before. For such a chain of at least two differences: the innermost first
+// operand (the wall), with the openings appended innermost first; null for anything else.
+CKAVOGeometryModel* DifferenceChain(const CKAVOBooleanResult& outer,
+                                    std::vector<CKAVOGeometryModel*>& openings) {
+    if (!IsDifference(&outer) || !IsDifference(outer.GetFirstBoolOperand())) {
+        return nullptr;
+    }
+    const CKAVOGeometryModel* level = &outer;
+    while (IsDifference(level)) {
+        const auto* boolean = static_cast<const CKAVOBooleanResult*>(level);
+        openings.push_back(boolean->GetSecondBoolOperand());
+        level = boolean->GetFirstBoolOperand();
+    }
+    std::reverse(openings.begin(), openings.end());
+    return const_cast<CKAVOGeometryModel*>(level);
+}
+
+void DeleteBodies(std::vector<BODY*>& bodies) {
+    for (BODY*& body : bodies) {
+        DeleteBody(body);
+    }
+    bodies.clear();
+}
+
+// One subtraction of all the openings at once: copies of them gathered into one tool body.
+BODY* SubtractAllAtOnce(BODY* host, const std::vector<BODY*>& openings) {
+    BODY* tool = nullptr;
+    for (BODY* opening : openings) {
+        BODY* copy = nullptr;
+        if (!api_copy_body(opening, copy).ok()) {
+            DeleteBody(tool);
+            return nullptr;
+        }
+        if (tool == nullptr) {
+            tool = copy;
+        } else if (!api_combine_body(copy, tool).ok()) {
+            api_del_entity(copy);
+            DeleteBody(tool);
+            return nullptr;
+        }
+    }
+    BODY* result = nullptr;
+    const bool done = BooleanBodies(tool, result, SUBTRACTION, host);
+    DeleteBody(tool);
+    return done ? result : nullptr;
+}
+
+// The chain of differences in one kernel Boolean, which is far faster than one per opening.
+// It gives what the nested subtractions give: null when any operand does not convert, and when
+// the single Boolean fails, the openings are subtracted one by one, each that fails leaving the
+// body as it was.
+BODY* SubtractOpenings(CKAVOGeometryModel* hostModel,
+                       const std::vector<CKAVOGeometryModel*>& openingModels) {
+    BODY* host = CvtBooleanOperand(hostModel);
+    std::vector<BODY*> openings;
+    for (CKAVOGeometryModel* model : openingModels) {
+        openings.push_back(CvtBooleanOperand(model));
+    }
+    const bool all = std::all_of(openings.begin(), openings.end(),
+                                 [](const BODY* body) { return body != nullptr; });
+    if (host == nullptr || !all) {
+        DeleteBody(host);
+        DeleteBodies(openings);
+        return nullptr;
+    }
+    if (BODY* result = SubtractAllAtOnce(host, openings)) {
+        DeleteBody(host);
+        DeleteBodies(openings);
+        return result;
+    }
+    for (BODY*& opening : openings) {
+        BODY* result = nullptr;
+        if (BooleanBodies(opening, result, SUBTRACTION, host)) {
+            DeleteBody(host);
+            host = result;
+        }
+        DeleteBody(opening);
+    }
+    openings.clear();
+    return host;
 }
 
 }  // namespace
@@ -420,6 +522,10 @@ BODY* CvtBooleanResult(CKAVOGeometryModel* model) {
     if (first == nullptr || second == nullptr) {
         return nullptr;
     }
+    std::vector<CKAVOGeometryModel*> openings;
+    if (CKAVOGeometryModel* host = DifferenceChain(*boolean, openings)) {
+        return SubtractOpenings(host, openings);
+    }
     BODY* blank = CvtBooleanOperand(first);
     BODY* tool = CvtBooleanOperand(second);
     if (blank == nullptr || tool == nullptr) {
@@ -427,19 +533,8 @@ BODY* CvtBooleanResult(CKAVOGeometryModel* model) {
         DeleteBody(tool);
         return nullptr;
     }
-    int type = UNION;
-    switch (static_cast<int>(boolean->GetBooleanOperator())) {
-        case KAVO_BOOLEAN_INTERSECTION:
-            type = INTERSECTION;
-            break;
-        case KAVO_BOOLEAN_DIFFERENCE:
-            type = SUBTRACTION;
-            break;
-        default:
-            break;
-    }
     BODY* result = nullptr;
-    if (!BooleanBodies(tool, result, type, blank)) {
+    if (!BooleanBodies(tool, result, BooleanType(*boolean), blank)) {
         DeleteBody(tool);
         return blank;
     }

@@ -2,6 +2,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
@@ -18,6 +19,10 @@
 #include "kernel/occt/shape_bridge.h"
 
 namespace {
+
+// The fuzzy value of the one retry, in multiples of SPAresabs: well below any real gap of a model
+// (the converter snaps at 0.1) and large enough to merge the near-coincidences that fail.
+constexpr double kRetryFuzzyFactor = 100.0;
 
 bool has_faces(const TopoDS_Shape& s) {
     return TopExp_Explorer(s, TopAbs_FACE).More() == Standard_True;
@@ -41,12 +46,26 @@ TopoDS_Shape tool_in_blank_frame(const BODY* tool, const BODY* blank) {
     return transformed_shape(shape_of(tool), rel);
 }
 
-// Runs one Boolean of the engine; a null shape on failure.
-TopoDS_Shape run_boolean(const TopoDS_Shape& blank, const TopoDS_Shape& tool, int type) {
+// The tools one by one: a body of several lumps (combined bodies, openings gathered into one
+// tool) is passed as separate tools, which may touch or overlap each other.
+void append_tools(const TopoDS_Shape& s, TopTools_ListOfShape& tools) {
+    if (s.ShapeType() != TopAbs_COMPOUND) {
+        tools.Append(s);
+        return;
+    }
+    for (TopoDS_Iterator it(s); it.More(); it.Next()) {
+        append_tools(it.Value(), tools);
+    }
+}
+
+// One Boolean of the engine at the given fuzzy value; a null shape when it fails or its result
+// does not pass the engine's check.
+TopoDS_Shape try_boolean(const TopoDS_Shape& blank, const TopoDS_Shape& tool, int type,
+                         double fuzzy) {
     TopTools_ListOfShape args;
     args.Append(blank);
     TopTools_ListOfShape tools;
-    tools.Append(tool);
+    append_tools(tool, tools);
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
     switch (type) {
         case UNION:
@@ -62,18 +81,34 @@ TopoDS_Shape run_boolean(const TopoDS_Shape& blank, const TopoDS_Shape& tool, in
     op->SetArguments(args);
     op->SetTools(tools);
     op->SetNonDestructive(Standard_True);
-    op->SetFuzzyValue(static_cast<double>(SPAresabs));
+    op->SetFuzzyValue(fuzzy);
     op->Build();
     if (!op->IsDone() || op->HasErrors()) {
         return TopoDS_Shape();
     }
     TopoDS_Shape result = op->Shape();
-    if (has_faces(result)) {
-        ShapeUpgrade_UnifySameDomain unify(result, Standard_True, Standard_True, Standard_False);
-        unify.Build();
-        result = unify.Shape();
+    if (!has_faces(result)) {
+        return result;
+    }
+    ShapeUpgrade_UnifySameDomain unify(result, Standard_True, Standard_True, Standard_False);
+    unify.Build();
+    result = unify.Shape();
+    if (BRepCheck_Analyzer(result).IsValid() != Standard_True) {
+        return TopoDS_Shape();
     }
     return result;
+}
+
+// Runs a Boolean; a null shape on failure. Where the plain run fails (near-coincident faces of
+// openings flush with a wall, openings that graze it), it is retried once with a fuzzy value
+// that merges the near-coincidences; a run that succeeds is never redone.
+TopoDS_Shape run_boolean(const TopoDS_Shape& blank, const TopoDS_Shape& tool, int type) {
+    const double fuzzy = static_cast<double>(SPAresabs);
+    const TopoDS_Shape plain = try_boolean(blank, tool, type, fuzzy);
+    if (!plain.IsNull()) {
+        return plain;
+    }
+    return try_boolean(blank, tool, type, kRetryFuzzyFactor * fuzzy);
 }
 
 double solid_volume(const TopoDS_Shape& s) {

@@ -2,6 +2,7 @@
 // mesh by the divergence theorem (closed and consistently oriented).
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "KAVOAxis1Placement.h"
 #include "KAVOAxis2Placement3D.h"
@@ -253,6 +254,28 @@ TEST_F(ConverterTest, EveryBuilderGivesTheAnalyticVolume) {
         EXPECT_NEAR(MeshVolume(mesh), c.volume, c.meshTol * c.volume + 1e-9);
         EXPECT_TRUE(Watertight(mesh));
     }
+}
+
+TEST_F(ConverterTest, AnotherHostThreadGetsTheSameResults) {
+    ModelPtr model = ExtrusionWithHoleAndArc();
+    CKAVOPolyFaceMesh here;
+    ASSERT_TRUE(m_conv->CvtModelToPolyFaceMesh(model.get(), here));
+    CKAVOPolyFaceMesh there;
+    bool converted = false;
+    double volume = 0;
+    std::thread host([&] {
+        KAVOEA::CTransformKAVOToAcis* conv = KAVOEA::GetExportAcisObject();
+        converted = conv->CvtModelToPolyFaceMesh(model.get(), there);
+        BODY* body = conv->CvtModelToAcisBody(39, model.get());
+        volume = body != nullptr ? BodyVolume(body) : 0;
+        api_del_entity(body);
+    });
+    host.join();
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(there.GetPoints().size(), here.GetPoints().size());
+    EXPECT_EQ(there.GetFacesIndex().size(), here.GetFacesIndex().size());
+    EXPECT_DOUBLE_EQ(MeshVolume(there), MeshVolume(here));
+    EXPECT_NEAR(volume, 3 * (8 + 2 * kPi - kPi / 4), 1e-6);
 }
 
 TEST_F(ConverterTest, ZeroHeightExtrudesTenAlongTheNormalisedDirection) {

@@ -132,8 +132,10 @@ inline double MeshArea(const CKAVOPolyFaceMesh& mesh) {
 }
 
 // True when, after welding points closer than tol, every directed edge of the mesh is matched
-// by exactly one edge running the other way: a closed, consistently oriented surface.
-inline bool Watertight(const CKAVOPolyFaceMesh& mesh, double tol = 1e-6) {
+// by exactly one edge running the other way: a closed, consistently oriented surface. Without
+// manifold, an edge may be shared by more faces (solids touching along a line), as long as as
+// many run one way as the other.
+inline bool Watertight(const CKAVOPolyFaceMesh& mesh, double tol = 1e-6, bool manifold = true) {
     const auto& pts = mesh.GetPoints();
     std::map<std::tuple<long, long, long>, std::vector<int>> grid;
     std::vector<int> weld(pts.size());
@@ -183,7 +185,8 @@ inline bool Watertight(const CKAVOPolyFaceMesh& mesh, double tol = 1e-6) {
     }
     for (const auto& [edge, count] : directed) {
         const auto back = directed.find({edge.second, edge.first});
-        if (count != 1 || back == directed.end() || back->second != 1) {
+        const int expected = manifold ? 1 : count;
+        if (count != expected || back == directed.end() || back->second != expected) {
             return false;
         }
     }
