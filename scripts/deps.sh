@@ -34,15 +34,77 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # The header ships in Debian's source package of the same OCCT version; take that one file.
+# The source entry mirrors the machine's own Debian package entries (its configured mirror), so
+# no address is fixed here.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ -z "$codename" ]; then
+  echo "Cannot tell the Debian release from /etc/os-release." >&2
+  exit 1
+fi
+
+# Prints "URI<TAB>signed-by" for every enabled deb entry of the release's own suite, from
+# one-line lists and deb822 stanzas alike.
+debian_entries() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk -v suite="$codename" '
+      /^[ \t]*deb[ \t]/ {
+        i = 2; keyring = ""
+        if ($i ~ /^\[/) {
+          while (i <= NF) {
+            opt = $i; gsub(/[\[\]]/, "", opt)
+            if (opt ~ /^signed-by=/) { keyring = substr(opt, 11) }
+            if ($i ~ /\]$/) { i++; break }
+            i++
+          }
+        }
+        if ($(i + 1) == suite) { print $i "\t" keyring }
+      }' "$f"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk -v suite="$codename" '
+      function flush(   n, u, k) {
+        if (types ~ /(^|[ \t])deb([ \t]|$)/ && enabled !~ /^[ \t]*no/ &&
+            (" " suites " ") ~ (" " suite " ")) {
+          n = split(uris, u, /[ \t]+/)
+          for (k = 1; k <= n; k++) { if (u[k] != "") print u[k] "\t" keyring }
+        }
+        types = ""; uris = ""; suites = ""; keyring = ""; enabled = ""
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      {
+        key = tolower($1); value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+        if (key == "types:") types = value
+        else if (key == "uris:") uris = value
+        else if (key == "suites:") suites = value
+        else if (key == "signed-by:") keyring = value
+        else if (key == "enabled:") enabled = tolower(value)
+      }
+      END { flush() }' "$f"
+  done
+}
+
 srclist=/etc/apt/sources.list.d/kavogeom-src.sources
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-  cat >"$srclist" <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
+  entries=$(debian_entries | sort -u)
+  if [ -z "$entries" ]; then
+    echo "No configured Debian package entry for $codename to take the source entry from." >&2
+    exit 1
+  fi
+  : >"$srclist"
+  while IFS=$'\t' read -r uri keyring; do
+    {
+      echo "Types: deb-src"
+      echo "URIs: $uri"
+      echo "Suites: $codename"
+      echo "Components: main"
+      if [ -n "$keyring" ]; then echo "Signed-By: $keyring"; fi
+      echo
+    } >>"$srclist"
+  done <<<"$entries"
   apt-get update -qq
 fi
 work=$(mktemp -d)
