@@ -34,11 +34,13 @@ void* __libc_memalign(size_t, size_t);
 
 namespace {
 
+// Counting runs only while a peak is measured, so the timed runs pay for no bookkeeping.
+std::atomic<bool> g_armed{false};
 std::atomic<long long> g_live{0};
 std::atomic<long long> g_peak{0};
 
 void Count(void* p) {
-    if (p != nullptr) {
+    if (p != nullptr && g_armed.load(std::memory_order_relaxed)) {
         const long long now = g_live += static_cast<long long>(malloc_usable_size(p));
         long long peak = g_peak.load(std::memory_order_relaxed);
         while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
@@ -47,7 +49,7 @@ void Count(void* p) {
 }
 
 void Uncount(void* p) {
-    if (p != nullptr) {
+    if (p != nullptr && g_armed.load(std::memory_order_relaxed)) {
         g_live -= static_cast<long long>(malloc_usable_size(p));
     }
 }
@@ -66,9 +68,11 @@ void* calloc(size_t n, size_t size) {
     return p;
 }
 void* realloc(void* old, size_t n) {
-    const long long before = old != nullptr ? static_cast<long long>(malloc_usable_size(old)) : 0;
+    const bool armed = g_armed.load(std::memory_order_relaxed);
+    const long long before =
+        armed && old != nullptr ? static_cast<long long>(malloc_usable_size(old)) : 0;
     void* p = __libc_realloc(old, n);
-    if (p != nullptr || n == 0) {
+    if (armed && (p != nullptr || n == 0)) {
         g_live -= before;
         Count(p);
     }
@@ -239,13 +243,16 @@ void CopyRun(benchmark::State& state, std::size_t bytes) {
 }
 
 // Heap bytes held at the highest point of one save, beyond what was held before it, over the
-// blob's length (the blob itself counts: it is part of what the save hands out).
+// blob's length (the blob itself counts: it is part of what the save hands out). Only blocks
+// allocated during the save are counted, so what the object held before does not enter.
 template <class T>
 double SavePeakRatio(T* object) {
-    const long long before = g_live.load();
-    g_peak = before;
+    g_live = 0;
+    g_peak = 0;
+    g_armed = true;
     Blob blob = SaveOnce(object);
-    const double ratio = static_cast<double>(g_peak.load() - before) / blob.length;
+    g_armed = false;
+    const double ratio = static_cast<double>(g_peak.load()) / blob.length;
     std::free(blob.data);
     return ratio;
 }

@@ -8,28 +8,6 @@
 
 namespace QU_SERIALIZE {
 
-namespace {
-
-std::uint64_t ReadBigEndian(DataInput* input, unsigned bytes) {
-    unsigned char buffer[8];
-    input->m_stream.ensureRead(buffer, bytes);
-    std::uint64_t value = 0;
-    for (unsigned i = 0; i < bytes; ++i) {
-        value = (value << 8) | buffer[i];
-    }
-    return value;
-}
-
-void WriteBigEndian(std::uint64_t value, unsigned bytes, DataOutput* output) {
-    unsigned char buffer[8];
-    for (unsigned i = 0; i < bytes; ++i) {
-        buffer[bytes - 1 - i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-    output->m_stream.ensureWrite(buffer, bytes);
-}
-
-}  // namespace
-
 void WriteVarUInt32(unsigned value, DataOutput* output) {
     output->m_stream.write_var_uint32(value);
 }
@@ -51,33 +29,6 @@ unsigned ReadCount(DataInput* input, std::size_t minElementBytes) {
         throw ArchiveReadError("archive count larger than the data left");
     }
     return count;
-}
-
-void WriteBigEndianInt32(std::int32_t value, DataOutput* output) {
-    WriteBigEndian(static_cast<std::uint32_t>(value), 4, output);
-}
-
-void ReadBigEndianInt32(std::int32_t& value, DataInput* input) {
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadBigEndian(input, 4)));
-}
-
-void WriteBigEndianDouble(double value, DataOutput* output) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    WriteBigEndian(bits, 8, output);
-}
-
-void ReadBigEndianDouble(double& value, DataInput* input) {
-    const std::uint64_t bits = ReadBigEndian(input, 8);
-    std::memcpy(&value, &bits, sizeof value);
-}
-
-void WriteBool(bool value, DataOutput* output) {
-    output->m_stream.writeByte(value ? 1 : 0);
-}
-
-void ReadBool(bool& value, DataInput* input) {
-    value = input->m_stream.readByte() != 0;
 }
 
 void WriteFlagInt32(bool value, DataOutput* output) {
@@ -143,14 +94,12 @@ void WriteInt32Vector(const std::vector<int>& values, DataOutput* output) {
 void ReadInt32Vector(std::vector<int>& values, DataInput* input) {
     values.clear();
     const unsigned count = ReadCount(input, kInt32Bytes);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 4);
-    input->m_stream.ensureRead(bytes.data(), static_cast<unsigned>(bytes.size()));
+    const unsigned char* bytes = input->m_stream.take(static_cast<std::size_t>(count) * 4);
     values.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* b = &bytes[4 * i];
-        const std::uint32_t raw = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
-                                  (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]};
-        values[i] = static_cast<std::int32_t>(raw);
+        std::uint32_t raw = 0;
+        std::memcpy(&raw, bytes + 4 * i, 4);
+        values[i] = static_cast<std::int32_t>(__builtin_bswap32(raw));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,12 +38,39 @@ void WriteCount(std::size_t count, DataOutput* output);
 // cannot fit in the bytes left.
 unsigned ReadCount(DataInput* input, std::size_t minElementBytes);
 
-void WriteBigEndianInt32(std::int32_t value, DataOutput* output);
-void ReadBigEndianInt32(std::int32_t& value, DataInput* input);
-void WriteBigEndianDouble(double value, DataOutput* output);
-void ReadBigEndianDouble(double& value, DataInput* input);
-void WriteBool(bool value, DataOutput* output);
-void ReadBool(bool& value, DataInput* input);
+// The fixed-size values are inline: they are written and read once per coordinate.
+inline void WriteBigEndianInt32(std::int32_t value, DataOutput* output) {
+    const std::uint32_t bits = __builtin_bswap32(static_cast<std::uint32_t>(value));
+    output->m_stream.ensureWrite(&bits, 4);
+}
+
+inline void ReadBigEndianInt32(std::int32_t& value, DataInput* input) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, input->m_stream.take(4), 4);
+    value = static_cast<std::int32_t>(__builtin_bswap32(bits));
+}
+
+inline void WriteBigEndianDouble(double value, DataOutput* output) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits = __builtin_bswap64(bits);
+    output->m_stream.ensureWrite(&bits, 8);
+}
+
+inline void ReadBigEndianDouble(double& value, DataInput* input) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, input->m_stream.take(8), 8);
+    bits = __builtin_bswap64(bits);
+    std::memcpy(&value, &bits, sizeof value);
+}
+
+inline void WriteBool(bool value, DataOutput* output) {
+    output->m_stream.writeByte(value ? 1 : 0);
+}
+
+inline void ReadBool(bool& value, DataInput* input) {
+    value = input->m_stream.readByte() != 0;
+}
 // A flag stored as an int32 0 or 1; read from the lowest bit.
 void WriteFlagInt32(bool value, DataOutput* output);
 void ReadFlagInt32(bool& value, DataInput* input);
@@ -97,17 +125,22 @@ void WriteFaceLists(const Faces& faces, DataOutput* output) {
     }
 }
 
+// A face's entries are all there once its count has passed the check (each takes exactly
+// kFaceEntryBytes), so a face is decoded in one go; a cut can only fall between faces or in a
+// count.
 template <class Faces>
 void ReadFaceLists(Faces& faces, DataInput* input) {
     ReadElements(faces, ReadCount(input, kMinElementBytes), [input](auto& face) {
-        ReadElements(face, ReadCount(input, kFaceEntryBytes), [input](auto& entry) {
-            std::int32_t index = 0;
-            bool visible = false;
-            ReadBigEndianInt32(index, input);
-            ReadBool(visible, input);
-            entry.first = index;
-            entry.second = visible;
-        });
+        const unsigned count = ReadCount(input, kFaceEntryBytes);
+        const unsigned char* bytes = input->m_stream.take(std::size_t{count} * kFaceEntryBytes);
+        face.clear();
+        face.resize(count);
+        for (std::size_t i = 0; i < count; ++i, bytes += kFaceEntryBytes) {
+            std::uint32_t index = 0;
+            std::memcpy(&index, bytes, 4);
+            face[i].first = static_cast<std::int32_t>(__builtin_bswap32(index));
+            face[i].second = bytes[4] != 0;
+        }
     });
 }
 

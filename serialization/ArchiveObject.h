@@ -21,14 +21,18 @@ namespace QU_SERIALIZE {
 
 inline constexpr unsigned char kBlobMarker = 0x76;
 
-// The class entry that a pointer declared as T* is written as: the object's own class for classes
-// with virtual functions, T itself otherwise.
+// The save serializer that a pointer declared as T* is written with: the object's own class for
+// classes with virtual functions, T itself otherwise.
 template <class T>
-const classtype_info* WrittenClassEntry(const T& object) {
+serialize_object_base* WrittenClassSerializer(const T& object) {
     if constexpr (std::is_polymorphic_v<T>) {
-        return FindClassTypeByTypeInfo(typeid(object));
+        const std::type_info& type = typeid(object);
+        if (&type == &typeid(T)) {
+            return SerializerSlots<T>::save;
+        }
+        return FindSaveSerializerByType(type);
     } else {
-        return FindClassTypeByTypeInfo(typeid(T));
+        return SerializerSlots<T>::save;
     }
 }
 
@@ -40,8 +44,7 @@ void WriteObjectPtr(DataOutput* output, const T* object, bool root = false) {
         output->m_stream.write_var_uint32(0);
         return;
     }
-    serialize_object_base* serializer =
-        FindSerializer(WrittenClassEntry(*object), classSerializeobjs_save::m_instance);
+    serialize_object_base* serializer = WrittenClassSerializer(*object);
     if (serializer == nullptr) {
         if (!root) {
             output->m_stream.write_var_uint32(0);
@@ -54,8 +57,7 @@ void WriteObjectPtr(DataOutput* output, const T* object, bool root = false) {
 // The body of class T: its class version while not yet written in this blob, then its fields.
 template <class T>
 void WriteObjectBody(DataOutput* output, const T& object) {
-    serialize_object_base* serializer =
-        FindSerializer(FindClassTypeByTypeInfo(typeid(T)), classSerializeobjs_save::m_instance);
+    serialize_object_base* serializer = SerializerSlots<T>::save;
     if (serializer == nullptr) {
         return;
     }
@@ -95,8 +97,7 @@ void ReadObjectPtr(DataInput* input, T*& object, bool root = false) {
 // version and are read with version 0.
 template <class T>
 void ReadObjectBody(DataInput* input, T& object) {
-    serialize_object_base* serializer =
-        FindSerializer(FindClassTypeByTypeInfo(typeid(T)), classSerializeobjs_load::m_instance);
+    serialize_object_base* serializer = SerializerSlots<T>::load;
     if (serializer == nullptr) {
         return;
     }
@@ -152,29 +153,46 @@ void ReadPtrVector(std::vector<T*>& pointers, DataInput* input) {
 // savedata: a new blob in a block from malloc that the caller frees. When the blob cannot be
 // made (no memory, larger than 4 GiB) the caller gets null and 0. The shared stream is left
 // empty on every path.
+//
+// The blob is written twice: once only counting its bytes, then straight into a block of exactly
+// that length, so a save holds no more than the blob itself (no growing stream, no copy of it).
 template <class T>
 void SaveBlob(const T* object, void*& data, unsigned int& length) {
     data = nullptr;
     length = 0;
+    void* block = nullptr;
     try {
         DataOutput* output = GetSerializeStreams();
         struct EmptyOnExit {
             AutoGrownMemIO& stream;
             ~EmptyOnExit() { stream.init(0); }
         } emptyOnExit{output->m_stream};
-        ResetSerializeObjsFlags(classSerializeobjs_save::m_instance);
-        output->m_stream.writeByte(kBlobMarker);
-        output->m_stream.write_var_uint32(serializeVer::cur_ver);
-        WriteObjectPtr(output, object, true);
+        const auto writeBlob = [output, object] {
+            ResetSerializeObjsFlags(classSerializeobjs_save::m_instance);
+            output->m_stream.writeByte(kBlobMarker);
+            output->m_stream.write_var_uint32(serializeVer::cur_ver);
+            WriteObjectPtr(output, object, true);
+        };
+        output->m_stream.countOnly();
+        writeBlob();
         const std::size_t size = output->m_stream.tell();
-        void* block = std::malloc(size);
+        if (size > 0xFFFFFFFFu) {
+            return;
+        }
+        block = std::malloc(size);
         if (block == nullptr) {
             return;
         }
-        std::memcpy(block, output->m_stream.begin(), size);
+        output->m_stream.writeInto(static_cast<unsigned char*>(block), size);
+        writeBlob();
+        if (output->m_stream.tell() != size) {
+            std::free(block);
+            return;
+        }
         data = block;
         length = static_cast<unsigned int>(size);
     } catch (const std::exception&) {
+        std::free(block);
         data = nullptr;
         length = 0;
     }

@@ -54,8 +54,25 @@ const classtype_info* FindClassTypeByTypeInfo(const std::type_info& type);
 // The serializer of a class entry in one registry; null for a null entry or none registered.
 serialize_object_base* FindSerializer(const classtype_info* entry,
                                       const classSerializeobjs& registry);
-// The load serializer of a class id, from the shared DataInput's map.
+
+// T's own save and load serializers, kept where registration put them so that the archive's
+// lookups by declared class cost nothing per object. The registries never lose a serializer, so
+// the slots stay valid; a class that is not registered has none.
+template <class T>
+struct SerializerSlots {
+    static inline serialize_object_base* save = nullptr;
+    static inline serialize_object_base* load = nullptr;
+};
+
+// The lookups of the archive itself, on tables that the shared stream pair builds once from the
+// registries right after registering every class and never changes afterwards:
+// the save serializer of the class whose type_info this is (a type_info object the tables do not
+// know, from another module, falls back to the registries' search by name), and the load
+// serializer of a class id in the shared DataInput's map.
+serialize_object_base* FindSaveSerializerByType(const std::type_info& type);
 serialize_object_base* FindLoadSerializerById(unsigned id);
+// Builds those tables; run by the shared stream pair once the registries are filled.
+void BuildSerializerTables(const DataInput& input);
 
 // The writer (IO = DataOutput) or reader (IO = DataInput) of class T.
 template <class IO, class T>
@@ -96,10 +113,7 @@ class serialize_object : public serialize_object_base {
     }
 
   private:
-    static const serialize_object_base* BaseSerializer() {
-        return FindSerializer(FindClassTypeByTypeInfo(typeid(Base)),
-                              classSerializeobjs_load::m_instance);
-    }
+    static const serialize_object_base* BaseSerializer() { return SerializerSlots<Base>::load; }
 };
 
 // Enters T's save serializer; a class registered already keeps its first serializer.
@@ -111,7 +125,9 @@ void InsertSaveSerializer(unsigned id, unsigned version) {
     serializer->m_ver = version;
     if (!classSerializeobjs_save::m_instance.insert(serializer).second) {
         delete serializer;
+        return;
     }
+    SerializerSlots<T>::save = serializer;
 }
 
 // Enters T's load serializer and, when it is new, maps its id to it in `input`.
@@ -125,6 +141,7 @@ void InsertLoadSerializer(DataInput& input, unsigned id, unsigned version) {
         delete serializer;
         return;
     }
+    SerializerSlots<T>::load = serializer;
     input.m_id_objs.emplace(id, serializer);
 }
 

@@ -11,6 +11,7 @@ struct SharedStreams {
     SharedStreams() {
         RegisterSaveSerializers();
         RegisterLoadSerializers(input);
+        BuildSerializerTables(input);
     }
     // Runs when the library unloads. The registries outlive the pair and delete the serializers.
     ~SharedStreams() { input.m_id_objs.clear(); }

@@ -18,25 +18,11 @@ void MemIO::set(const void* cur, const void* end) noexcept {
     }
 }
 
-unsigned char MemIO::readByte() {
-    if (remaining() == 0) {
-        throw ArchiveReadError("archive data ends too early");
-    }
-    return *m_cur++;
+void MemIO::throwShort() {
+    throw ArchiveReadError("archive data ends too early");
 }
 
-void MemIO::ensureRead(void* dst, unsigned n) {
-    if (n > remaining()) {
-        throw ArchiveReadError("archive data ends too early");
-    }
-    if (n == 0) {
-        return;
-    }
-    std::memcpy(dst, m_cur, n);
-    m_cur += n;
-}
-
-unsigned MemIO::read_var_uint32() {
+unsigned MemIO::readVarSlow() {
     unsigned value = 0;
     for (int shift = 0; shift < 28; shift += 7) {
         const unsigned char b = readByte();
