@@ -270,15 +270,33 @@ CKAVOMeshSolidModel* Solid() {
     return solid;
 }
 
-void PolyFaceMesh_save(benchmark::State& s) { SaveRun(s, Mesh(), "poly-face mesh"); }
-void PolyFaceMesh_load(benchmark::State& s) { LoadRun(s, Mesh()); }
-void PolyFaceMesh_memcpy(benchmark::State& s) { CopyRun(s, Table()["poly-face mesh"].blobBytes); }
-void Composite_save(benchmark::State& s) { SaveRun(s, Composite(), "composite curve"); }
-void Composite_load(benchmark::State& s) { LoadRun(s, Composite()); }
-void Composite_memcpy(benchmark::State& s) { CopyRun(s, Table()["composite curve"].blobBytes); }
-void MeshSolid_save(benchmark::State& s) { SaveRun(s, Solid(), "mesh solid"); }
-void MeshSolid_load(benchmark::State& s) { LoadRun(s, Solid()); }
-void MeshSolid_memcpy(benchmark::State& s) { CopyRun(s, Table()["mesh solid"].blobBytes); }
+void PolyFaceMesh_save(benchmark::State& s) {
+    SaveRun(s, Mesh(), "poly-face mesh");
+}
+void PolyFaceMesh_load(benchmark::State& s) {
+    LoadRun(s, Mesh());
+}
+void PolyFaceMesh_memcpy(benchmark::State& s) {
+    CopyRun(s, Table()["poly-face mesh"].blobBytes);
+}
+void Composite_save(benchmark::State& s) {
+    SaveRun(s, Composite(), "composite curve");
+}
+void Composite_load(benchmark::State& s) {
+    LoadRun(s, Composite());
+}
+void Composite_memcpy(benchmark::State& s) {
+    CopyRun(s, Table()["composite curve"].blobBytes);
+}
+void MeshSolid_save(benchmark::State& s) {
+    SaveRun(s, Solid(), "mesh solid");
+}
+void MeshSolid_load(benchmark::State& s) {
+    LoadRun(s, Solid());
+}
+void MeshSolid_memcpy(benchmark::State& s) {
+    CopyRun(s, Table()["mesh solid"].blobBytes);
+}
 
 // Building a composite of 100,000 polylines, one AddCurve each and with one SetCurves.
 void Composite_build_AddCurve(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #ifndef KAVO_COMPOSITE_CURVE_H
 #define KAVO_COMPOSITE_CURVE_H
 
+#include <unordered_set>
 #include <vector>
 
 #include "KAVOCurve.h"
@@ -52,10 +53,15 @@ class KAVO_API CKAVOCompositeCurve : public CKAVOCurve {
     friend struct QU_SERIALIZE::ArchiveFields<CKAVOCompositeCurve>;
 
     void CopyFrom(const CKAVOCompositeCurve& other);
-    bool Holds(const CKAVOCurve* curve) const;
+    bool Holds(const CKAVOCurve* curve);
 
     std::vector<CKAVOCurve*> m_curves;
     bool m_closed = false;
+    // The non-null members, so that AddCurve finds a curve held already without walking the
+    // list. Built on the first AddCurve after the list was changed otherwise (copies, the archive
+    // reader), and kept up to date by AddCurve, SetCurves and OnClearup.
+    std::unordered_set<const CKAVOCurve*> m_held;
+    bool m_heldValid = true;
 };
 
 }  // namespace GeometryPrimitiveResource

@@ -1,6 +1,7 @@
 #include "KAVOCompositeCurve.h"
 
-#include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "models/KAVOLogger.h"
 
@@ -17,6 +18,8 @@ CKAVOCompositeCurve& CKAVOCompositeCurve::operator=(const CKAVOCompositeCurve& o
         CKAVOCompositeCurve copy(other);
         OnClearup();
         m_curves.swap(copy.m_curves);
+        m_held.swap(copy.m_held);
+        m_heldValid = copy.m_heldValid;
         m_closed = copy.m_closed;
     }
     return *this;
@@ -32,10 +35,21 @@ void CKAVOCompositeCurve::CopyFrom(const CKAVOCompositeCurve& other) {
         m_curves.push_back(curve != nullptr ? curve->Clone() : nullptr);
     }
     m_closed = other.m_closed;
+    m_heldValid = false;
 }
 
-bool CKAVOCompositeCurve::Holds(const CKAVOCurve* curve) const {
-    return std::find(m_curves.begin(), m_curves.end(), curve) != m_curves.end();
+bool CKAVOCompositeCurve::Holds(const CKAVOCurve* curve) {
+    if (!m_heldValid) {
+        m_held.clear();
+        m_held.reserve(m_curves.size());
+        for (const CKAVOCurve* member : m_curves) {
+            if (member != nullptr) {
+                m_held.insert(member);
+            }
+        }
+        m_heldValid = true;
+    }
+    return m_held.count(curve) != 0;
 }
 
 namespace {
@@ -76,7 +90,10 @@ bool CKAVOCompositeCurve::AddCurve(CKAVOCurve* curve) {
     if (Holds(curve) || Reaches(curve, this)) {
         return false;
     }
+    m_heldValid = false;  // until both the list and the index hold the curve
     m_curves.push_back(curve);
+    m_held.insert(curve);
+    m_heldValid = true;
     return true;
 }
 
@@ -85,19 +102,23 @@ void CKAVOCompositeCurve::SetCurves(const std::vector<CKAVOCurve*>& curves) {
     const std::vector<CKAVOCurve*> incoming = curves;
     std::vector<CKAVOCurve*> taken;
     taken.reserve(incoming.size());
+    std::unordered_set<const CKAVOCurve*> held;
+    held.reserve(incoming.size());
     for (CKAVOCurve* curve : incoming) {
-        const bool twice =
-            curve != nullptr && std::find(taken.begin(), taken.end(), curve) != taken.end();
-        if (!twice && (curve == nullptr || !Reaches(curve, this))) {
+        if (curve == nullptr) {
+            taken.push_back(nullptr);
+        } else if (!Reaches(curve, this) && held.insert(curve).second) {
             taken.push_back(curve);
         }
     }
-    for (CKAVOCurve* held : m_curves) {
-        if (held != nullptr && std::find(taken.begin(), taken.end(), held) == taken.end()) {
-            delete held;
+    for (CKAVOCurve* old : m_curves) {
+        if (old != nullptr && held.count(old) == 0) {
+            delete old;
         }
     }
     m_curves = std::move(taken);
+    m_held = std::move(held);
+    m_heldValid = true;
 }
 
 const std::vector<CKAVOCurve*>& CKAVOCompositeCurve::GetCurves() const {
@@ -111,6 +132,8 @@ int CKAVOCompositeCurve::CountOfCurve() const {
 void CKAVOCompositeCurve::OnClearup() {
     std::vector<CKAVOCurve*> doomed;
     doomed.swap(m_curves);
+    m_held.clear();
+    m_heldValid = true;
     for (CKAVOCurve* curve : doomed) {
         delete curve;
     }

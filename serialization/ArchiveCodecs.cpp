@@ -1,5 +1,6 @@
 #include "serialization/ArchiveCodecs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -41,6 +42,18 @@ void ReadFlagInt32(bool& value, DataInput* input) {
     value = (raw & 1) != 0;
 }
 
+ContainerCount ReadContainerCount(DataInput* input, std::size_t minElementBytes) {
+    const unsigned count = input->m_stream.read_var_uint32();
+    const std::size_t fit = input->m_stream.remaining() / minElementBytes;
+    return {count, static_cast<unsigned>(std::min<std::size_t>(count, fit))};
+}
+
+void CheckAllElementsRead(const ContainerCount& count) {
+    if (count.fit < count.count) {
+        throw ArchiveReadError("archive data ends too early");
+    }
+}
+
 void WriteBigEndianWChars(unsigned count, const char16_t* units, DataOutput* output) {
     if (static_cast<std::size_t>(count) * 2 > 0xFFFFFFFFu) {
         throw std::length_error("archive string larger than 4 GiB");
@@ -79,14 +92,21 @@ void WriteDoubleVector(const std::vector<double>& values, DataOutput* output) {
 }
 
 void ReadDoubleVector(std::vector<double>& values, DataInput* input) {
-    ReadElements(values, ReadCount(input, kDoubleBytes),
+    ReadElements(values, ReadContainerCount(input, kDoubleBytes),
                  [input](double& value) { ReadBigEndianDouble(value, input); });
 }
 
+// Converted in chunks, one stream write per chunk.
 void WriteInt32Vector(const std::vector<int>& values, DataOutput* output) {
     WriteCount(values.size(), output);
-    for (const int value : values) {
-        WriteBigEndianInt32(value, output);
+    constexpr std::size_t kChunk = 256;
+    std::uint32_t chunk[kChunk];
+    for (std::size_t at = 0; at < values.size(); at += kChunk) {
+        const std::size_t n = std::min(kChunk, values.size() - at);
+        for (std::size_t i = 0; i < n; ++i) {
+            chunk[i] = __builtin_bswap32(static_cast<std::uint32_t>(values[at + i]));
+        }
+        output->m_stream.ensureWrite(chunk, static_cast<unsigned>(n * 4));
     }
 }
 
@@ -113,7 +133,7 @@ void WriteDoublePairVector(const std::vector<std::pair<double, double>>& pairs,
 }
 
 void ReadDoublePairVector(std::vector<std::pair<double, double>>& pairs, DataInput* input) {
-    ReadElements(pairs, ReadCount(input, kDoublePairBytes),
+    ReadElements(pairs, ReadContainerCount(input, kDoublePairBytes),
                  [input](std::pair<double, double>& pair) {
                      ReadBigEndianDouble(pair.first, input);
                      ReadBigEndianDouble(pair.second, input);
@@ -128,7 +148,7 @@ void WriteWStringVector(const std::vector<std::wstring>& texts, DataOutput* outp
 }
 
 void ReadWStringVector(std::vector<std::wstring>& texts, DataInput* input) {
-    ReadElements(texts, ReadCount(input, kMinElementBytes),
+    ReadElements(texts, ReadContainerCount(input, kMinElementBytes),
                  [input](std::wstring& text) { ReadWString(text, input); });
 }
 
@@ -142,14 +162,15 @@ void WriteInt32Map(const std::map<int, int>& map, DataOutput* output) {
 
 void ReadInt32Map(std::map<int, int>& map, DataInput* input) {
     map.clear();
-    const unsigned count = ReadCount(input, kMapEntryBytes);
-    for (unsigned i = 0; i < count; ++i) {
+    const ContainerCount count = ReadContainerCount(input, kMapEntryBytes);
+    for (unsigned i = 0; i < count.fit; ++i) {
         std::int32_t key = 0;
         std::int32_t value = 0;
         ReadBigEndianInt32(key, input);
         ReadBigEndianInt32(value, input);
         map.emplace(key, value);
     }
+    CheckAllElementsRead(count);
 }
 
 }  // namespace QU_SERIALIZE

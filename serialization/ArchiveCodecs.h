@@ -34,9 +34,22 @@ unsigned ReadVarUInt32(DataInput* input);
 
 // A container size; std::length_error above 0xFFFFFFFF.
 void WriteCount(std::size_t count, DataOutput* output);
-// A count whose elements take at least `minElementBytes` each; ArchiveReadError when they
-// cannot fit in the bytes left.
+// The count of a block read as a whole (the units of a string, a vector of int32), whose
+// elements take `minElementBytes` each; ArchiveReadError when they cannot fit in the bytes left.
 unsigned ReadCount(DataInput* input, std::size_t minElementBytes);
+
+// The count of a container read element by element, and how many of its elements (each taking at
+// least `minElementBytes`) the bytes left can hold at most: the container is sized to that many,
+// so a damaged count allocates nothing beyond the data, and the elements that are there are read
+// before the data runs out.
+struct ContainerCount {
+    unsigned count;
+    unsigned fit;
+};
+ContainerCount ReadContainerCount(DataInput* input, std::size_t minElementBytes);
+// After `fit` elements were read: raises when the count asked for more, which the data cannot
+// hold.
+void CheckAllElementsRead(const ContainerCount& count);
 
 // The fixed-size values are inline: they are written and read once per coordinate.
 inline void WriteBigEndianInt32(std::int32_t value, DataOutput* output) {
@@ -94,13 +107,13 @@ void ReadWStringVector(std::vector<std::wstring>& texts, DataInput* input);
 void WriteInt32Map(const std::map<int, int>& map, DataOutput* output);
 void ReadInt32Map(std::map<int, int>& map, DataInput* input);
 
-// Sizes `container` to `count` and reads its elements in order with read(element). When an
-// element fails, the container is cut back to the elements read completely and the failure
-// passes on.
+// Sizes `container` to the elements the data can hold and reads them in order with
+// read(element). When an element fails, or the count asked for more than the data holds, the
+// container keeps the elements read completely and the failure passes on.
 template <class Container, class ReadOne>
-void ReadElements(Container& container, unsigned count, ReadOne readOne) {
+void ReadElements(Container& container, const ContainerCount& count, ReadOne readOne) {
     container.clear();
-    container.resize(count);
+    container.resize(count.fit);
     for (std::size_t i = 0; i < container.size(); ++i) {
         try {
             readOne(container[i]);
@@ -109,6 +122,7 @@ void ReadElements(Container& container, unsigned count, ReadOne readOne) {
             throw;
         }
     }
+    CheckAllElementsRead(count);
 }
 
 // Face lists: the face count; per face its entry count, then per entry the point index (int32)
@@ -125,17 +139,17 @@ void WriteFaceLists(const Faces& faces, DataOutput* output) {
     }
 }
 
-// A face's entries are all there once its count has passed the check (each takes exactly
-// kFaceEntryBytes), so a face is decoded in one go; a cut can only fall between faces or in a
-// count.
+// Each face entry takes exactly kFaceEntryBytes, so the entries that are there are decoded in
+// one go; a face cut short is not complete and is dropped by the face list.
 template <class Faces>
 void ReadFaceLists(Faces& faces, DataInput* input) {
-    ReadElements(faces, ReadCount(input, kMinElementBytes), [input](auto& face) {
-        const unsigned count = ReadCount(input, kFaceEntryBytes);
-        const unsigned char* bytes = input->m_stream.take(std::size_t{count} * kFaceEntryBytes);
+    ReadElements(faces, ReadContainerCount(input, kMinElementBytes), [input](auto& face) {
+        const ContainerCount count = ReadContainerCount(input, kFaceEntryBytes);
+        const unsigned char* bytes = input->m_stream.take(std::size_t{count.fit} * kFaceEntryBytes);
         face.clear();
-        face.resize(count);
-        for (std::size_t i = 0; i < count; ++i, bytes += kFaceEntryBytes) {
+        face.resize(count.fit);
+        CheckAllElementsRead(count);
+        for (std::size_t i = 0; i < count.fit; ++i, bytes += kFaceEntryBytes) {
             std::uint32_t index = 0;
             std::memcpy(&index, bytes, 4);
             face[i].first = static_cast<std::int32_t>(__builtin_bswap32(index));

@@ -123,7 +123,7 @@ void WriteBodyVector(const std::vector<T>& values, DataOutput* output) {
 
 template <class T>
 void ReadBodyVector(std::vector<T>& values, DataInput* input, std::size_t minElementBytes) {
-    ReadElements(values, ReadCount(input, minElementBytes),
+    ReadElements(values, ReadContainerCount(input, minElementBytes),
                  [input](T& value) { ReadObjectBody(input, value); });
 }
 
@@ -138,7 +138,8 @@ void WritePtrVector(const std::vector<T*>& pointers, DataOutput* output) {
 // An element whose read fails is dropped with the cut and deleted, so nothing leaks.
 template <class T>
 void ReadPtrVector(std::vector<T*>& pointers, DataInput* input) {
-    pointers.assign(ReadCount(input, kMinElementBytes), nullptr);
+    const ContainerCount count = ReadContainerCount(input, kMinElementBytes);
+    pointers.assign(count.fit, nullptr);
     for (std::size_t i = 0; i < pointers.size(); ++i) {
         try {
             ReadObjectPtr(input, pointers[i]);
@@ -148,6 +149,7 @@ void ReadPtrVector(std::vector<T*>& pointers, DataInput* input) {
             throw;
         }
     }
+    CheckAllElementsRead(count);
 }
 
 // savedata: a new blob in a block from malloc that the caller frees. When the blob cannot be

@@ -23,6 +23,7 @@ struct ArchiveFields<CKAVOCompositeCurve> {
 
     static void Read(DataInput* input, CKAVOCompositeCurve& object, unsigned) {
         ReadObjectBody<CKAVOCurve>(input, object);
+        object.m_heldValid = false;  // the list is replaced behind the composite's index
         ReadPtrVector(object.m_curves, input);
         ReadBool(object.m_closed, input);
     }

@@ -18,7 +18,8 @@ using KAVO::GeometryPrimitiveResource::CKAVOPosition;
 namespace {
 
 // Each point read through a pointer takes its place (a null one leaves (0, 0, 0)); the pointed
-// objects are deleted whatever happens.
+// objects are deleted whatever happens. When the list is cut short the polyline keeps the points
+// read completely, as a list read in place would.
 void ReadPointsFromPointers(DataInput* input, std::vector<CKAVOPosition>& points) {
     std::vector<CKAVOPosition*> pointers;
     struct DeleteAll {
@@ -29,13 +30,21 @@ void ReadPointsFromPointers(DataInput* input, std::vector<CKAVOPosition>& points
             }
         }
     } deleteAll{pointers};
-    ReadPtrVector(pointers, input);
-    points.assign(pointers.size(), CKAVOPosition());
-    for (std::size_t i = 0; i < pointers.size(); ++i) {
-        if (pointers[i] != nullptr) {
-            points[i] = *pointers[i];
+    const auto takePoints = [&pointers, &points] {
+        points.assign(pointers.size(), CKAVOPosition());
+        for (std::size_t i = 0; i < pointers.size(); ++i) {
+            if (pointers[i] != nullptr) {
+                points[i] = *pointers[i];
+            }
         }
+    };
+    try {
+        ReadPtrVector(pointers, input);
+    } catch (...) {
+        takePoints();
+        throw;
     }
+    takePoints();
 }
 
 }  // namespace

@@ -23,11 +23,18 @@ struct ArchiveFields<CKAVOSphere> {
 
     static void Read(DataInput* input, CKAVOSphere& object, unsigned) {
         ReadObjectBody<CKAVOPrimitive3D>(input, object);
+        // Each value goes into the kernel sphere as soon as it is read (the centre with the
+        // coordinates read so far when the data ends inside it), so a read cut short keeps them.
         CKAVOPosition centre = object.GetCenter();
-        ReadObjectBody(input, centre);
+        try {
+            ReadObjectBody(input, centre);
+        } catch (...) {
+            object.SetCenter(centre);
+            throw;
+        }
+        object.SetCenter(centre);
         double radius = 0.0;
         ReadBigEndianDouble(radius, input);
-        object.SetCenter(centre);
         object.SetRadius(radius);
     }
 };

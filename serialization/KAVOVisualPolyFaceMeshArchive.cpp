@@ -64,6 +64,8 @@ struct ArchiveFields<CKAVOVisualPolyFaceMesh> {
         ReadWStringVector(object.m_materials, input);
         ReadInt32Map(object.m_shellMaterial, input);
         ReadInt32Map(object.m_shellColour, input);
+        // The count check leaves no way to cut the doubles short: once the count passes, they
+        // are all there.
         std::vector<double> components;
         ReadDoubleVector(components, input);
         object.m_colours.assign(components.size() / 4, SKAVOGeoColour());
@@ -77,16 +79,25 @@ struct ArchiveFields<CKAVOVisualPolyFaceMesh> {
     }
 
     // Every shell gets a copy of the shared points; one colour (255, 255, 255, 128) serves every
-    // shell; the material map stays empty.
+    // shell; the material map stays empty. When the data ends early, the shells read completely
+    // still get the shared points.
     static void ReadOlderLayout(DataInput* input, CKAVOVisualPolyFaceMesh& object) {
         std::vector<CKAVOPosition> shared;
         ReadBodyVector(shared, input, kThreeDoublesBytes);
-        ReadBodyVector(object.m_shells, input, kVisualShellBytes);
-        std::vector<std::wstring> dropped;
-        ReadWStringVector(dropped, input);
-        for (auto& shell : object.m_shells) {
-            shell.GetShellPtr()->SetPts(shared);
+        const auto sharePoints = [&shared, &object] {
+            for (auto& shell : object.m_shells) {
+                shell.GetShellPtr()->SetPts(shared);
+            }
+        };
+        try {
+            ReadBodyVector(object.m_shells, input, kVisualShellBytes);
+            std::vector<std::wstring> dropped;
+            ReadWStringVector(dropped, input);
+        } catch (...) {
+            sharePoints();
+            throw;
         }
+        sharePoints();
         SKAVOGeoColour white;
         white.m_c0 = 255;
         white.m_c1 = 255;

@@ -51,22 +51,22 @@ void AutoGrownMemIO::writeSlow(const void* data, unsigned n) {
         throw std::length_error("archive stream larger than 4 GiB");
     }
     switch (m_mode) {
-    case Mode::count:
-        // The scratch block is full (or too small for these bytes): count what it holds and
-        // start it again.
-        m_counted += m_used;
-        m_used = 0;
-        if (n <= m_capacity) {
-            std::memcpy(m_beg, data, n);
-            m_used = n;
-        } else {
-            m_counted += n;
-        }
-        return;
-    case Mode::fixed:
-        throw std::length_error("archive stream longer than its block");
-    case Mode::grow:
-        break;
+        case Mode::count:
+            // The scratch block is full (or too small for these bytes): count what it holds and
+            // start it again.
+            m_counted += m_used;
+            m_used = 0;
+            if (n <= m_capacity) {
+                std::memcpy(m_beg, data, n);
+                m_used = n;
+            } else {
+                m_counted += n;
+            }
+            return;
+        case Mode::fixed:
+            throw std::length_error("archive stream longer than its block");
+        case Mode::grow:
+            break;
     }
     const std::size_t need = m_used + n;
     if (need > m_capacity) {

@@ -437,6 +437,43 @@ TEST_F(CurveClasses, CompositeAssignedFromItsOwnMember) {
     ExpectPoint(seg->GetEndPoint(), 3, 0, 0);
 }
 
+// However the list came to be, AddCurve still refuses a curve the composite holds and takes a
+// new one.
+TEST_F(CurveClasses, CompositeRefusesItsMembersAfterEveryKindOfChange) {
+    const auto segment = [](double x) {
+        return new CKAVOLineSegment(CKAVOPosition(x, 0, 0), CKAVOPosition(x + 1, 0, 0));
+    };
+    CKAVOCompositeCurve source;
+    source.AddCurve(segment(0));
+    source.AddCurve(segment(1));
+    source.AddCurve(new CKAVOArc(CKAVOPosition(0, 0, 0), 1.0, CKAVOVector(0, 0, 1), 0.0, 1.0));
+
+    std::vector<std::unique_ptr<CKAVOCompositeCurve>> made;
+    made.push_back(std::make_unique<CKAVOCompositeCurve>(source));  // copy (with a null entry)
+    made.push_back(std::make_unique<CKAVOCompositeCurve>());
+    made.back()->AddCurve(segment(5));
+    *made.back() = source;  // assignment over a held curve
+    made.push_back(std::make_unique<CKAVOCompositeCurve>());
+    made.back()->SetCurves({segment(2), nullptr, segment(3)});
+    made.push_back(std::make_unique<CKAVOCompositeCurve>());
+    made.back()->AddCurve(segment(4));
+    made.back()->OnClearup();
+    made.back()->AddCurve(segment(6));
+    made.back()->AddCurve(segment(7));
+
+    for (const auto& composite : made) {
+        const std::vector<CKAVOCurve*> members = composite->GetCurves();
+        for (CKAVOCurve* member : members) {
+            if (member != nullptr) {
+                EXPECT_FALSE(composite->AddCurve(member));
+            }
+        }
+        EXPECT_EQ(composite->GetCurves(), members);
+        EXPECT_TRUE(composite->AddCurve(segment(9)));
+        EXPECT_EQ(composite->CountOfCurve(), static_cast<int>(members.size()) + 1);
+    }
+}
+
 kavo_platform::LocalTime FixedClock() {
     kavo_platform::LocalTime t;
     t.hour = 14;

@@ -274,6 +274,48 @@ TEST(ArchiveCodecs, CountsLargerThanTheDataLeftFailBeforeSizing) {
     EXPECT_TRUE(intv.empty());
 }
 
+// Containers read element by element keep the elements that were there when their count asks
+// for more than the data holds, whether the count is slightly or hugely too large (the huge one
+// sizes nothing beyond the data).
+TEST(ArchiveCodecs, ContainersCutShortKeepTheElementsReadCompletely) {
+    const Bytes oneTwo = Concat({kOne, kTwo});
+    for (const Bytes& count : {Bytes{0x03}, Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}}) {
+        DataInput in;
+        const Bytes doubleBytes = Concat({count, oneTwo, {0x40}});  // two and a byte of a third
+        Over(in, doubleBytes);
+        std::vector<double> doubles = {9.0};
+        EXPECT_THROW(ReadDoubleVector(doubles, &in), ArchiveReadError);
+        EXPECT_EQ(doubles, (std::vector<double>{1.0, 2.0}));
+
+        const Bytes pairBytes = Concat({count, oneTwo, kOne});  // one pair and half of the next
+        Over(in, pairBytes);
+        std::vector<std::pair<double, double>> pairs;
+        EXPECT_THROW(ReadDoublePairVector(pairs, &in), ArchiveReadError);
+        EXPECT_EQ(pairs, (std::vector<std::pair<double, double>>{{1.0, 2.0}}));
+
+        const Bytes mapBytes =
+            Concat({count, {0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9}});  // one and a key
+        Over(in, mapBytes);
+        std::map<int, int> map = {{1, 1}};
+        EXPECT_THROW(ReadInt32Map(map, &in), ArchiveReadError);
+        EXPECT_EQ(map, (std::map<int, int>{{7, 8}}));
+
+        const Bytes textBytes = Concat({count, {0x01, 0x00, 0x41, 0x02, 0x00}});  // "A", a cut one
+        Over(in, textBytes);
+        std::vector<std::wstring> texts;
+        EXPECT_THROW(ReadWStringVector(texts, &in), ArchiveReadError);
+        EXPECT_EQ(texts, std::vector<std::wstring>{L"A"});
+
+        // Faces: the first complete, the second cut inside its entries.
+        const Bytes faceBytes = Concat({count, {0x01, 0, 0, 0, 4, 1, 0x02, 0, 0, 0, 5, 0}});
+        Over(in, faceBytes);
+        std::vector<std::vector<std::pair<int, bool>>> faces;
+        EXPECT_THROW(ReadFaceLists(faces, &in), ArchiveReadError);
+        ASSERT_EQ(faces.size(), 1u);
+        EXPECT_EQ(faces[0], (std::vector<std::pair<int, bool>>{{4, true}}));
+    }
+}
+
 TEST(ArchiveCodecs, CountsAboveFourBillionAreNotWritten) {
     DataOutput out;
     EXPECT_THROW(WriteCount(std::size_t{0x100000000}, &out), std::length_error);

@@ -91,6 +91,11 @@ TEST(ArchiveCurves, CompositeWithAnArcAndLaterCurves) {
     EXPECT_EQ(polyBack->GetPoints().size(), 1u);
     EXPECT_FALSE(polyBack->GetClosedFlag());
     EXPECT_TRUE(back->GetClosedFlag());
+    // The loaded composite still knows its members: it refuses them again and takes a new one.
+    EXPECT_FALSE(back->AddCurve(back->GetCurves()[0]));
+    EXPECT_FALSE(back->AddCurve(back->GetCurves()[2]));
+    EXPECT_TRUE(back->AddCurve(new CKAVOLineSegment()));
+    EXPECT_EQ(back->CountOfCurve(), 4);
 }
 
 TEST(ArchiveCurves, PolylineWithThreePointsAndTwoBulges) {
@@ -144,6 +149,52 @@ TEST(ArchiveCurves, OlderPolylineLayout) {
     EXPECT_EQ(back->GetBulges(), std::vector<double>{1.0});
     EXPECT_EQ(back->GetNormal().GetZ(), 6.0);
     EXPECT_TRUE(back->GetClosedFlag());
+}
+
+// A blob cut inside the point list leaves the polyline with the points read completely, in the
+// current layout (points in place) and in the older one (points through pointers, one of them
+// null): cut lengths within the first point, right after a point, after the null pointer and
+// inside the next point.
+TEST(ArchiveCurves, PolylineCutInItsPointsKeepsThePointsReadCompletely) {
+    CKAVOPolyline polyline;
+    polyline.AddPoint(1, 2, 3, 0.0);
+    polyline.AddPoint(0, 0, 0, 0.0);
+    polyline.AddPoint(4, 5, 6, 0.0);
+    const Bytes current = Save(&polyline);
+    const Bytes older =
+        Concat({{0x0A, 0x00, 0, 0, 0, 5, 0x03, 0x01, 0x00},
+                kOneTwoThree,
+                {0x00, 0x01},
+                kFourFiveSix,
+                {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}});
+    const std::vector<CKAVOPosition> all = {CKAVOPosition(1, 2, 3), CKAVOPosition(0, 0, 0),
+                                            CKAVOPosition(4, 5, 6)};
+    // Current: marker, format, id, versions of polyline, curve, count, point version, points
+    // from byte 7 on, 24 bytes each. Older: id, version, int32, count, id, version, point from
+    // byte 9; the null pointer at 33; the third point's id at 34, its doubles from 35.
+    const struct {
+        const Bytes* blob;
+        std::size_t length;
+        std::size_t points;
+    } cases[] = {{&current, 7, 0},  {&current, 20, 0}, {&current, 31, 1}, {&current, 60, 2},
+                 {&current, 79, 3}, {&older, 9, 0},    {&older, 20, 0},   {&older, 33, 1},
+                 {&older, 34, 2},   {&older, 40, 2},   {&older, 59, 3}};
+    for (const auto& c : cases) {
+        ASSERT_LT(c.length, c.blob->size());
+        bool raised = false;
+        const std::unique_ptr<CKAVOPolyline> part = Load<CKAVOPolyline>(
+            Bytes(c.blob->begin(), c.blob->begin() + static_cast<std::ptrdiff_t>(c.length)),
+            &raised);
+        EXPECT_TRUE(raised) << c.length;
+        ASSERT_NE(part, nullptr) << c.length;
+        ASSERT_EQ(part->GetPoints().size(), c.points) << (c.blob == &older) << " " << c.length;
+        for (std::size_t i = 0; i < c.points; ++i) {
+            EXPECT_EQ(part->GetPoints()[i].GetX(), all[i].GetX());
+            EXPECT_EQ(part->GetPoints()[i].GetY(), all[i].GetY());
+            EXPECT_EQ(part->GetPoints()[i].GetZ(), all[i].GetZ());
+        }
+    }
 }
 
 TEST(ArchiveCurves, RectAndBSpline) {

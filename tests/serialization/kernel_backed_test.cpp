@@ -139,6 +139,27 @@ TEST(ArchiveKernelModels, SphereTorusAndConeRoundTrip) {
     EXPECT_EQ(Save(c.get()), coneBlob);
 }
 
+// A sphere blob cut inside the radius keeps the centre; cut inside the centre's z it keeps x
+// and y.
+TEST(ArchiveKernelModels, SphereCutShortKeepsTheCentreRead) {
+    CKAVOSphere sphere("S", CKAVOPosition(1, 2, 3), 4.0);
+    const Bytes blob = Save(&sphere);
+    const struct {
+        std::size_t cut;  // bytes dropped from the end
+        double z;
+    } cases[] = {{1, 3.0}, {8 + 1, 0.0}};
+    for (const auto& c : cases) {
+        bool raised = false;
+        const std::unique_ptr<CKAVOSphere> part = Load<CKAVOSphere>(
+            Bytes(blob.begin(), blob.end() - static_cast<std::ptrdiff_t>(c.cut)), &raised);
+        EXPECT_TRUE(raised);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->GetCenter().GetX(), 1.0) << c.cut;
+        EXPECT_EQ(part->GetCenter().GetY(), 2.0) << c.cut;
+        EXPECT_EQ(part->GetCenter().GetZ(), c.z) << c.cut;
+    }
+}
+
 TEST(ArchiveKernelModels, TruncatedKernelBackedBlobsLeakNothing) {
     CKAVOTorus torus("T", CKAVOPosition(1, 2, 3), CKAVOVector(0, 0, 1), 5.0, 1.0);
     CKAVOCircle circle(CKAVOPosition(1, 2, 3), 2.0, CKAVOVector(0, 0, 1));

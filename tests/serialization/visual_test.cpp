@@ -153,16 +153,43 @@ TEST(ArchiveVisual, OlderVisualPolyFaceMesh) {
     EXPECT_TRUE(back->GetShellMaterialMap().empty());
 }
 
-// A shell count the bytes left cannot hold (each visual shell takes at least four bytes) fails
-// before any shell is made.
-TEST(ArchiveVisual, ShellCountBeyondTheDataFailsBeforeSizing) {
+// The older visual poly-face mesh cut inside its shells or its dropped names: the shells read
+// completely hold the shared points all the same.
+TEST(ArchiveVisual, OlderVisualPolyFaceMeshCutShortSharesItsPoints) {
+    const Bytes olderShell = {0x00, 0x00, 0x00, 0x00};
+    const Bytes head = Concat({{0x31, 0x00}, {0, 0, 0, 0, 0x00}, {0x01}, kOneTwoThree, {0x03}});
+    const Bytes blob = Concat({head, olderShell, olderShell, olderShell, {0x01, 0x01, 0x00, 0x41}});
+    // Cut after one shell and a half, after all three, and inside the dropped name.
+    const struct {
+        std::size_t length;
+        std::size_t shells;
+    } cases[] = {{head.size() + 6, 1}, {head.size() + 12, 3}, {blob.size() - 1, 3}};
+    for (const auto& c : cases) {
+        bool raised = false;
+        const std::unique_ptr<CKAVOVisualPolyFaceMesh> part = Load<CKAVOVisualPolyFaceMesh>(
+            Bytes(blob.begin(), blob.begin() + static_cast<std::ptrdiff_t>(c.length)), &raised);
+        EXPECT_TRUE(raised) << c.length;
+        ASSERT_NE(part, nullptr);
+        ASSERT_EQ(part->GetFacesIndex()->size(), c.shells) << c.length;
+        for (const CKAVOVisualShell& shell : *part->GetFacesIndex()) {
+            ASSERT_EQ(shell.GetShell().GetPoints().size(), 1u) << c.length;
+            EXPECT_EQ(shell.GetShell().GetPoints()[0].GetY(), 2.0);
+        }
+    }
+}
+
+// A shell count the bytes left cannot hold (each visual shell takes at least four bytes) sizes
+// the list only to what the bytes can hold: the one shell there (its class version 0, then the
+// four empty lists of the older shell layout) is read and kept, and the load fails after it.
+TEST(ArchiveVisual, ShellCountBeyondTheDataKeepsOnlyTheShellsThere) {
     const Bytes blob = {0x76, 0x01, 0x31, 0x01, 0x01, 0x00, 0x03, 0, 0, 0, 0, 0, 0, 0, 0};
     bool raised = false;
     const std::unique_ptr<CKAVOVisualPolyFaceMesh> back =
         Load<CKAVOVisualPolyFaceMesh>(blob, &raised);
     EXPECT_TRUE(raised);
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->GetFacesIndex()->empty());
+    ASSERT_EQ(back->GetFacesIndex()->size(), 1u);
+    EXPECT_EQ(back->GetFacesIndex()->front().GetShell().GetFacesIndex(), std::vector<int>{0});
 }
 
 TEST(ArchiveVisual, TruncatedVisualMeshLeaksNothing) {
