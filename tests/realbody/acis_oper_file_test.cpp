@@ -204,6 +204,21 @@ TEST_F(AcisOperFileTest, BinaryLoadsOfFilesThatCannotBeReadChangeNothing) {
     }
 }
 
+TEST_F(AcisOperFileTest, FilesAboveTheLengthLimitAreNotRead) {
+    // A sparse file one byte longer than an int length can say: refused before any allocation.
+    TempDir dir;
+    const std::string path = dir.file("huge.sab");
+    TempDir::write(path, save_block());
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+    ForeignBody held;
+    Handles out;
+    out.v.push_back(&held);
+    oper()->LoadFromBinaryFile(path.c_str(), out.v);
+    EXPECT_EQ(out.v.size(), 1u);
+    out.v.clear();
+    EXPECT_EQ(factory()->LoadBodyFromFile(path.c_str()), nullptr);
+}
+
 TEST_F(AcisOperFileTest, TextLoadsAppendToWhatTheOutputHolds) {
     TempDir dir;
     ASSERT_TRUE(oper()->SaveToTextFile(m_bodies, dir.file("b.sat").c_str()));
