@@ -1,9 +1,6 @@
 #include "realbody/CRLThreadMgr.h"
 
-bool CRLThreadMgr::RunTask(IRLThreadTask* task, void* argument) {
-    (void)task;
-    (void)argument;
-    (void)m_maxThreads;
+bool CRLThreadMgr::RunTask(IRLThreadTask*, void*) {
     return false;
 }
 

@@ -24,7 +24,6 @@ class CRLThreadMgr : public IRLThreadMgr {
     int GetBusyCount() override { return m_busyCount.load(); }
 
   private:
-    const int m_maxThreads = kMaxThreads;
     std::atomic<int> m_busyCount{0};
 };
 
