@@ -7,10 +7,9 @@
 
 #include "IAcisOper.h"
 #include "IBodyFactory.h"
+#include "IHiddenLineOper.h"
 #include "IRLThreadMgr.h"
 #include "KAVOExport.h"
-
-class IHiddenLineOper;
 
 class KAVO_API IQURLDirector {
   public:

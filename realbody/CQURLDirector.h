@@ -7,6 +7,7 @@
 #include "IQURLDirector.h"
 #include "realbody/CRLAcisOper.h"
 #include "realbody/CRLBodyFactory.h"
+#include "realbody/CRLHiddenLine.h"
 #include "realbody/CRLThreadMgr.h"
 
 class CQURLDirector : public IQURLDirector {
@@ -19,14 +20,13 @@ class CQURLDirector : public IQURLDirector {
 
     IBodyFactory* GetBodyFactory() override { return &m_bodyFactory; }
     IAcisOper* GetAcisOper() override { return &m_acisOper; }
-    // Null until the hidden-line operation joins the director.
-    IHiddenLineOper* GetHiddenLineOper() override { return nullptr; }
+    IHiddenLineOper* GetHiddenLineOper() override { return &m_hiddenLine; }
     IRLThreadMgr* GetThreadMgr() override { return &m_threadMgr; }
 
   private:
     KAVO::GeometryBodyResource::CRLBodyFactory m_bodyFactory;
     KAVO::GeometryBodyResource::CRLAcisOper m_acisOper;
-    // The hidden-line operation's place, between the kernel operations and the thread manager.
+    KAVO::GeometryBodyResource::CRLHiddenLine m_hiddenLine;
     CRLThreadMgr m_threadMgr;
 };
 

@@ -4,6 +4,7 @@
 #include "realbody/CQURLDirector.h"
 #include "realbody/CRLAcisOper.h"
 #include "realbody/CRLBodyFactory.h"
+#include "realbody/CRLHiddenLine.h"
 #include "realbody/CRLThreadMgr.h"
 #include "tests/realbody/realbody_fixture.h"
 
@@ -32,7 +33,10 @@ TEST(Director, HandsOutItsMembers) {
     // The same members on every call.
     EXPECT_EQ(director->GetBodyFactory(), director->GetBodyFactory());
     EXPECT_EQ(director->GetAcisOper(), director->GetAcisOper());
-    EXPECT_EQ(director->GetHiddenLineOper(), nullptr);
+    EXPECT_NE(
+        dynamic_cast<KAVO::GeometryBodyResource::CRLHiddenLine*>(director->GetHiddenLineOper()),
+        nullptr);
+    EXPECT_EQ(director->GetHiddenLineOper(), director->GetHiddenLineOper());
 }
 
 TEST(Director, TheThreadManagerIsIdleUntilItsPoolRuns) {

@@ -6,6 +6,7 @@
 #include <list>
 #include <vector>
 
+#include "IQURLDirector.h"
 #include "KAVOLineSegment.h"
 #include "KAVOShell.h"
 #include "realbody/CRLHiddenLine.h"
@@ -353,6 +354,16 @@ TEST_F(HiddenLineTest, EyeOnTheTargetGivesNothing) {
     const CKAVOShell shell = box_shell(CKAVOPosition(0, 0, 0), CKAVOPosition(1, 1, 1));
     EXPECT_TRUE(view(shell, CKAVOPosition(1, 1, 1), CKAVOPosition(1, 1, 1)).empty());
     EXPECT_TRUE(view(shell, CKAVOPosition(NAN, 0, 5), CKAVOPosition(0, 0, 0)).empty());
+}
+
+TEST_F(HiddenLineTest, TheDirectorsOperationGivesTheView) {
+    IHiddenLineOper* oper = GetIRLDirector()->GetHiddenLineOper();
+    ASSERT_NE(oper, nullptr);
+    std::list<CKAVOLineSegment> lines;
+    oper->ComputeHiddenLines(box_shell(CKAVOPosition(0, 0, 0), CKAVOPosition(2, 2, 2)),
+                             CKAVOPosition(1, 1, 10), CKAVOPosition(1, 1, 1), lines);
+    expect_same_segments(segs_of(lines),
+                         {{-1, -1, 1, -1}, {1, -1, 1, 1}, {1, 1, -1, 1}, {-1, 1, -1, -1}});
 }
 
 }  // namespace
