@@ -13,5 +13,6 @@ void DemoMeshes();
 void DemoKernelConstruct();
 void DemoRealBody();
 void DemoBodyFactory();
+void DemoHiddenLine();
 
 #endif

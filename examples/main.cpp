@@ -13,5 +13,6 @@ int main() {
     DemoKernelConstruct();
     DemoRealBody();
     DemoBodyFactory();
+    DemoHiddenLine();
     return 0;
 }
