@@ -42,16 +42,8 @@ void ReadFlagInt32(bool& value, DataInput* input) {
     value = (raw & 1) != 0;
 }
 
-ContainerCount ReadContainerCount(DataInput* input, std::size_t minElementBytes) {
-    const unsigned count = input->m_stream.read_var_uint32();
-    const std::size_t fit = input->m_stream.remaining() / minElementBytes;
-    return {count, static_cast<unsigned>(std::min<std::size_t>(count, fit))};
-}
-
-void CheckAllElementsRead(const ContainerCount& count) {
-    if (count.fit < count.count) {
-        throw ArchiveReadError("archive data ends too early");
-    }
+void ThrowElementsMissing() {
+    throw ArchiveReadError("archive data ends too early");
 }
 
 void WriteBigEndianWChars(unsigned count, const char16_t* units, DataOutput* output) {
@@ -84,10 +76,23 @@ void ReadWString(std::wstring& text, DataInput* input) {
     text = kavo_platform::Utf16ToWide(units.data(), units.size());
 }
 
+// Converted in chunks, one stream write per chunk; a counting pass only adds the length.
 void WriteDoubleVector(const std::vector<double>& values, DataOutput* output) {
     WriteCount(values.size(), output);
-    for (const double value : values) {
-        WriteBigEndianDouble(value, output);
+    if (output->m_stream.countingOnly()) {
+        output->m_stream.countBytes(values.size() * kDoubleBytes);
+        return;
+    }
+    constexpr std::size_t kChunk = 512;
+    std::uint64_t chunk[kChunk];
+    for (std::size_t at = 0; at < values.size(); at += kChunk) {
+        const std::size_t n = std::min(kChunk, values.size() - at);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &values[at + i], sizeof bits);
+            chunk[i] = __builtin_bswap64(bits);
+        }
+        output->m_stream.ensureWrite(chunk, static_cast<unsigned>(n * kDoubleBytes));
     }
 }
 
@@ -96,9 +101,13 @@ void ReadDoubleVector(std::vector<double>& values, DataInput* input) {
                  [input](double& value) { ReadBigEndianDouble(value, input); });
 }
 
-// Converted in chunks, one stream write per chunk.
+// Converted in chunks, one stream write per chunk; a counting pass only adds the length.
 void WriteInt32Vector(const std::vector<int>& values, DataOutput* output) {
     WriteCount(values.size(), output);
+    if (output->m_stream.countingOnly()) {
+        output->m_stream.countBytes(values.size() * kInt32Bytes);
+        return;
+    }
     constexpr std::size_t kChunk = 256;
     std::uint32_t chunk[kChunk];
     for (std::size_t at = 0; at < values.size(); at += kChunk) {

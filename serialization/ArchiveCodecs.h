@@ -46,10 +46,19 @@ struct ContainerCount {
     unsigned count;
     unsigned fit;
 };
-ContainerCount ReadContainerCount(DataInput* input, std::size_t minElementBytes);
+inline ContainerCount ReadContainerCount(DataInput* input, std::size_t minElementBytes) {
+    const unsigned count = input->m_stream.read_var_uint32();
+    const std::size_t fit = input->m_stream.remaining() / minElementBytes;
+    return {count, fit < count ? static_cast<unsigned>(fit) : count};
+}
 // After `fit` elements were read: raises when the count asked for more, which the data cannot
 // hold.
-void CheckAllElementsRead(const ContainerCount& count);
+[[noreturn]] void ThrowElementsMissing();
+inline void CheckAllElementsRead(const ContainerCount& count) {
+    if (count.fit < count.count) {
+        ThrowElementsMissing();
+    }
+}
 
 // The fixed-size values are inline: they are written and read once per coordinate.
 inline void WriteBigEndianInt32(std::int32_t value, DataOutput* output) {
@@ -130,12 +139,28 @@ void ReadElements(Container& container, const ContainerCount& count, ReadOne rea
 template <class Faces>
 void WriteFaceLists(const Faces& faces, DataOutput* output) {
     WriteCount(faces.size(), output);
+    const bool counting = output->m_stream.countingOnly();
     for (const auto& face : faces) {
         WriteCount(face.size(), output);
-        for (const auto& entry : face) {
-            WriteBigEndianInt32(entry.first, output);
-            WriteBool(entry.second, output);
+        if (counting) {
+            output->m_stream.countBytes(face.size() * kFaceEntryBytes);
+            continue;
         }
+        // Entries are encoded in chunks, one stream write per chunk.
+        constexpr std::size_t kChunk = 64;
+        unsigned char chunk[kChunk * kFaceEntryBytes];
+        std::size_t used = 0;
+        for (const auto& entry : face) {
+            const std::uint32_t index = __builtin_bswap32(static_cast<std::uint32_t>(entry.first));
+            std::memcpy(chunk + used, &index, 4);
+            chunk[used + 4] = entry.second ? 1 : 0;
+            used += kFaceEntryBytes;
+            if (used == sizeof chunk) {
+                output->m_stream.ensureWrite(chunk, static_cast<unsigned>(used));
+                used = 0;
+            }
+        }
+        output->m_stream.ensureWrite(chunk, static_cast<unsigned>(used));
     }
 }
 

@@ -17,6 +17,12 @@
 #include "serialization/library/ArchiveReadError.h"
 #include "serialization/library/serializeVer.h"
 
+namespace KAVO {
+namespace GeometryPrimitiveResource {
+class CKAVOPosition;
+}
+}  // namespace KAVO
+
 namespace QU_SERIALIZE {
 
 inline constexpr unsigned char kBlobMarker = 0x76;
@@ -126,6 +132,15 @@ void ReadBodyVector(std::vector<T>& values, DataInput* input, std::size_t minEle
     ReadElements(values, ReadContainerCount(input, minElementBytes),
                  [input](T& value) { ReadObjectBody(input, value); });
 }
+
+// Point lists, the largest containers of most blobs, bypass the per-element serializer call: the
+// class version goes out (or is read) as for any body, the coordinates are encoded in chunks and
+// decoded in one block, and a counting pass only adds their length. The bytes and the rule for a
+// list cut short are those of the vectors of bodies above.
+void WriteBodyVector(const std::vector<KAVO::GeometryPrimitiveResource::CKAVOPosition>& points,
+                     DataOutput* output);
+void ReadBodyVector(std::vector<KAVO::GeometryPrimitiveResource::CKAVOPosition>& points,
+                    DataInput* input, std::size_t minElementBytes);
 
 template <class T>
 void WritePtrVector(const std::vector<T*>& pointers, DataOutput* output) {

@@ -64,10 +64,21 @@ struct ArchiveFields<CKAVOVisualPolyFaceMesh> {
         ReadWStringVector(object.m_materials, input);
         ReadInt32Map(object.m_shellMaterial, input);
         ReadInt32Map(object.m_shellColour, input);
-        // The count check leaves no way to cut the doubles short: once the count passes, they
-        // are all there.
+        // The colours are rebuilt from the doubles read completely, also when the data ends
+        // inside them.
         std::vector<double> components;
-        ReadDoubleVector(components, input);
+        try {
+            ReadDoubleVector(components, input);
+        } catch (...) {
+            TakeColours(components, object);
+            throw;
+        }
+        TakeColours(components, object);
+    }
+
+    // One colour from each four doubles; a remainder is ignored.
+    static void TakeColours(const std::vector<double>& components,
+                            CKAVOVisualPolyFaceMesh& object) {
         object.m_colours.assign(components.size() / 4, SKAVOGeoColour());
         for (std::size_t i = 0; i < object.m_colours.size(); ++i) {
             SKAVOGeoColour& colour = object.m_colours[i];

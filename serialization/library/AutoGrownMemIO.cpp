@@ -76,6 +76,13 @@ void AutoGrownMemIO::writeSlow(const void* data, unsigned n) {
     m_used += n;
 }
 
+void AutoGrownMemIO::countBytes(std::size_t n) {
+    if (n > kMaxBytes - tell()) {
+        throw std::length_error("archive stream larger than 4 GiB");
+    }
+    m_counted += n;
+}
+
 void AutoGrownMemIO::writeVarSlow(unsigned value) {
     unsigned char bytes[5];
     unsigned n = 0;

@@ -54,6 +54,11 @@ class KAVO_API AutoGrownMemIO {
     void countOnly();
     void writeInto(unsigned char* block, std::size_t size);
 
+    // While counting, bulk writers add their length with countBytes instead of encoding bytes that
+    // would only be dropped; countBytes raises as a write of n bytes would.
+    bool countingOnly() const noexcept { return m_mode == Mode::count; }
+    void countBytes(std::size_t n);
+
     unsigned char* begin() const noexcept { return m_beg; }
     std::size_t tell() const noexcept { return m_used + m_counted; }
 

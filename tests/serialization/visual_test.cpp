@@ -123,6 +123,34 @@ TEST(ArchiveVisual, ColourComponentsFromDoubles) {
     EXPECT_EQ(back->GetColourList()[1], Colour(0, 0, static_cast<int>(big), 255));
 }
 
+// Colour doubles cut short: the colours whose four doubles were read completely are kept.
+TEST(ArchiveVisual, ColoursCutShortKeepTheColoursReadCompletely) {
+    const Bytes head = {0x76, 0x01, 0x31, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x09};
+    Bytes components;
+    for (int i = 1; i <= 9; ++i) {
+        components = Concat({components, Double(i)});
+    }
+    // Cut inside the first colour, after the fifth double and inside the ninth.
+    const struct {
+        std::size_t doubles;
+        std::size_t colours;
+    } cases[] = {{3, 0}, {5, 1}, {8, 2}};
+    for (const auto& c : cases) {
+        const Bytes blob = Concat(
+            {head, Bytes(components.begin(),
+                         components.begin() + static_cast<std::ptrdiff_t>(8 * c.doubles + 3))});
+        bool raised = false;
+        const std::unique_ptr<CKAVOVisualPolyFaceMesh> back =
+            Load<CKAVOVisualPolyFaceMesh>(blob, &raised);
+        EXPECT_TRUE(raised);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->GetColourList().size(), c.colours) << c.doubles;
+        if (c.colours > 1) {
+            EXPECT_EQ(back->GetColourList()[1], Colour(5, 6, 7, 8));
+        }
+    }
+}
+
 // Older visual poly-face mesh under format version 0: points shared by every shell, then the
 // shells (older layout too), then names that are dropped. Every shell gets the shared points,
 // one colour (255, 255, 255, 128) serves them all, the material map stays empty.
