@@ -133,6 +133,11 @@ class KAVO_API CKAVOCurveAlgorithm {
     // for a full circle, an arc without radius, or an inner side reaching the centre.
     static bool GetFrameLineArc(const GeometryPrimitiveResource::CKAVOBoundArc& arc, double a,
                                 double b, GeometryPrimitiveResource::CKAVOPolyline& out);
+    // The band a to the left and b to the right of a polyline (its frame), bound arc or, with a
+    // normal, segment; false for other curves.
+    static bool GetFrameLineCurve(const GeometryPrimitiveResource::CKAVOCurve& curve, double a,
+                                  double b, GeometryPrimitiveResource::CKAVOPolyline& out,
+                                  GeometryPrimitiveResource::CKAVOVector* normal);
     // out becomes the arc from p1 through p2 to p3; false, out untouched, when two points lie
     // closer than tol or the three are collinear.
     static bool GetValidBoundArc(const GeometryPrimitiveResource::CKAVOPosition& p1,
