@@ -156,6 +156,16 @@ class KAVO_API CKAVOPolyAlgorithm {
     static bool CalPolyOfstEdge(const GeometryPrimitiveResource::CKAVOPolyline& poly,
                                 std::vector<double> offsets, int index,
                                 GeometryPrimitiveResource::CKAVOPolyline& out, double tol);
+
+    // --- Closed loops ---
+    // Closed loops of a plan drawn as line segments and bound arcs (in the host's millimetres):
+    // with mode true the outer contour of every connected group of curves, with mode false the
+    // faces each group encloses. False, with loops untouched, when a curve is of another kind;
+    // otherwise loops is emptied (its pointers are dropped, not deleted) and gets one new closed
+    // polyline per loop, arcs as bulge spans, owned by the caller. Null curves are skipped.
+    static bool GetClosedPolyline(const std::vector<GeometryPrimitiveResource::CKAVOCurve*>& curves,
+                                  bool mode,
+                                  std::vector<GeometryPrimitiveResource::CKAVOPolyline*>& loops);
 };
 
 }  // namespace ALGORITHM
