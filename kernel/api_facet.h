@@ -138,7 +138,12 @@ KAVO_API outcome api_get_mesh_manager(MESH_MANAGER*& mm);
 KAVO_API outcome api_set_mesh_manager(MESH_MANAGER* mm);
 
 // Facets the faces of the entity (a body, a face or a lump/shell of a body) with the options
-// (null: the kernel's current options, the defaults of facet_options_precise).
+// (null: the kernel's current options, the defaults of facet_options_precise). A surface
+// tolerance finer than 1e-5 of the box diagonal is raised to that. No face gets more than
+// kMaxFaceTriangles triangles: past it the call fails (KERNEL_OPERATION_FAILED) and hands out no
+// mesh. A box beyond kMaxFacetCoordinate (or not finite) gives KERNEL_BAD_ARGUMENT.
+constexpr int kMaxFaceTriangles = 1 << 20;
+constexpr double kMaxFacetCoordinate = 1e12;
 KAVO_API outcome api_facet_entity(ENTITY* entity, facet_options* opts = nullptr);
 // Drops the meshes of the entity's faces (and of its lower faces when delete_lower is TRUE).
 KAVO_API outcome api_delete_entity_facets(ENTITY* entity, logical delete_lower = TRUE);

@@ -12,6 +12,7 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/api_facet.h"
@@ -171,14 +172,50 @@ void replay_global(GLOBAL_MESH_MANAGER& mm, ENTITY* entity, const std::vector<fa
     mm.end_mesh_output(entity, nullptr, nullptr);
 }
 
-double default_deflection(const TopoDS_Shape& shape) {
+// Finer deflections than this fraction of the box diagonal are raised to it, so that no face's
+// mesh can grow without bound.
+constexpr double kMinRelativeDeflection = 1e-4;
+
+// The deflection asked for (at or below 0: a thousandth of the box diagonal), never finer than
+// the floor above; false when the box is not finite.
+bool deflection_for(const TopoDS_Shape& shape, double asked, double& deflection) {
     Bnd_Box box;
     BRepBndLib::Add(shape, box, Standard_False);
-    if (box.IsVoid()) {
-        return 1e-3;
+    double diag = 0.0;
+    if (!box.IsVoid()) {
+        double x0 = 0;
+        double y0 = 0;
+        double z0 = 0;
+        double x1 = 0;
+        double y1 = 0;
+        double z1 = 0;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        for (const double v : {x0, y0, z0, x1, y1, z1}) {
+            if (!std::isfinite(v) || std::abs(v) > kMaxFacetCoordinate) {
+                return false;
+            }
+        }
+        diag = std::sqrt(box.SquareExtent());
     }
-    const double diag = std::sqrt(box.SquareExtent());
-    return diag > 0.0 ? diag * 1e-3 : 1e-3;
+    if (!(diag > 0.0)) {
+        deflection = asked > 0.0 ? asked : 1e-3;
+        return true;
+    }
+    deflection = std::max(asked > 0.0 ? asked : diag * 1e-3, diag * kMinRelativeDeflection);
+    return true;
+}
+
+// True when no face of the list got more triangles than a face may have.
+bool meshes_within_limit(const ENTITY_LIST& faces) {
+    for (int i = 0; i < faces.count(); ++i) {
+        TopLoc_Location loc;
+        const Handle(Poly_Triangulation) tri =
+            BRep_Tool::Triangulation(TopoDS::Face(shape_of(faces[i])), loc);
+        if (!tri.IsNull() && tri->NbTriangles() > kMaxFaceTriangles) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -260,11 +297,18 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
         const double normal_tol =
             std::isfinite(o.get_normal_tolerance()) ? o.get_normal_tolerance() : 15.0;
         params.Angle = std::min(std::max(normal_tol, 0.5), 90.0) * degree;
-        params.Deflection =
-            o.get_surface_tolerance() > 0.0 ? o.get_surface_tolerance() : default_deflection(shape);
+        const double asked =
+            std::isfinite(o.get_surface_tolerance()) ? o.get_surface_tolerance() : 0.0;
+        if (!deflection_for(shape, asked, params.Deflection)) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
         params.Relative = Standard_False;
         params.InParallel = Standard_False;
         mesh_shape(shape, params);
+        if (!meshes_within_limit(faces)) {
+            BRepTools::Clean(shape);
+            return outcome(KERNEL_OPERATION_FAILED);
+        }
 
         MESH_MANAGER* mm = g_mesh_manager;
         auto* indexed = dynamic_cast<INDEXED_MESH_MANAGER*>(mm);

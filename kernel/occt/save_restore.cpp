@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "kernel/api_save_restore.h"
+#include "kernel/occt/save_data_check.h"
 #include "kernel/occt/shape_bridge.h"
 #include "kernel/save_data_checksum.h"
 
@@ -839,7 +840,7 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
     } catch (const Standard_Failure&) {
         return TopoDS_Shape();
     }
-    if (shape.IsNull() || !sound_shape(shape)) {
+    if (shape.IsNull() || !sound_shape(shape) || !sound_geometry(shape)) {
         return TopoDS_Shape();
     }
     return shape;

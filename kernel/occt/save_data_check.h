@@ -1,0 +1,17 @@
+// Checks of restored shapes beyond their structure: the values of their geometry. Only sources
+// under kernel/occt/ include this header.
+#ifndef KAVO_KERNEL_OCCT_SAVE_DATA_CHECK_H
+#define KAVO_KERNEL_OCCT_SAVE_DATA_CHECK_H
+
+#include <TopoDS_Shape.hxx>
+
+// Coordinates, radii, offsets and parameters of sound geometry lie within this magnitude.
+constexpr double kMaxGeometryValue = 1e12;
+
+// True when every number of the shape's geometry is finite and of a sane size, every spline is
+// well formed (degree, knots, multiplicities, positive weights), every trimmed or offset curve
+// and surface lies within its basis, and every edge's parameter ranges are finite and fit its
+// curves. The shape's structure must have been checked first.
+bool sound_geometry(const TopoDS_Shape& shape);
+
+#endif

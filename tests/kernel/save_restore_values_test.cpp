@@ -1,0 +1,201 @@
+// Restore of save data from outside: forged files found by mutating the shape data inside a
+// valid container are refused, forged geometry values are refused, and the operations on bodies
+// stay bounded whatever their size.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel/api_facet.h"
+#include "kernel/api_save_restore.h"
+#include "kernel/save_data_checksum.h"
+#include "kernel_fixture.h"
+#include "memory_file.h"
+
+namespace {
+
+std::string data_dir() {
+    std::string here = __FILE__;
+    return here.substr(0, here.find_last_of('/')) + "/data/kernel-save/";
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string le64(double d) {
+    std::string s(8, '\0');
+    std::memcpy(&s[0], &d, 8);
+    return s;
+}
+
+class SaveDataTest : public KernelTest {
+  protected:
+    // Restores through a C file in the form the data says; a body that comes back is put
+    // through every query.
+    static outcome restore_and_query(std::string data, int& count) {
+        const bool text = data.size() > 7 && data[7] == 'T';
+        FILE* f = fmemopen(&data[0], data.size(), "rb");
+        EXPECT_NE(f, nullptr);
+        ENTITY_LIST got;
+        const outcome r = api_restore_entity_list(f, text ? TRUE : FALSE, got);
+        std::fclose(f);
+        count = got.count();
+        for (int i = 0; i < got.count(); ++i) {
+            BODY* b = static_cast<BODY*>(got[i]);
+            double v = 0.0;
+            double acc = 0.0;
+            SPAposition c;
+            api_body_mass_pr(b, 0, 1e-3, v, c, acc);
+            api_check_entity(b, nullptr, nullptr);
+            ENTITY_LIST one;
+            one.add(b);
+            SPAposition lo;
+            SPAposition hi;
+            api_get_entity_box(one, nullptr, lo, hi);
+            point_containment pc = point_unknown;
+            api_point_in_body(SPAposition(0.1, 0.2, 0.3), b, pc);
+            SPAposition closest;
+            double d = 0.0;
+            api_entity_point_distance(b, SPAposition(5, 6, 7), closest, d);
+            api_facet_entity(b, nullptr);
+        }
+        api_del_entity_list(got);
+        return r;
+    }
+
+    static std::string binary_save(BODY* b) {
+        ENTITY_LIST l;
+        l.add(b);
+        MemoryFile f;
+        EXPECT_TRUE(api_save_entity_list_file(f, l).ok());
+        return f.data();
+    }
+};
+
+// Seals a binary save again after its shape block was changed in place (same length).
+std::string reseal(const std::string& save) {
+    const std::size_t title = save.find("Open CASCADE Topology");
+    std::string out = save;
+    if (title == std::string::npos || title < 25) {
+        return out;
+    }
+    const std::size_t at = title - 1;
+    std::uint64_t n = 0;
+    for (int i = 7; i >= 0; --i) {
+        n = (n << 8) | static_cast<unsigned char>(save[at - 8 + static_cast<std::size_t>(i)]);
+    }
+    const std::uint64_t sum = save_data_checksum(save.substr(at, static_cast<std::size_t>(n)));
+    for (int i = 0; i < 8; ++i) {
+        out[at - 16 + static_cast<std::size_t>(i)] = static_cast<char>((sum >> (8 * i)) & 0xffu);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Each of these was found by mutating the shape data of a valid save and recomputing its
+// checksum; before they were refused they crashed restore, hung it, grew memory without bound,
+// or restored to bodies on which faceting, containment, distance or mass properties ran away
+// or leaked.
+TEST_F(SaveDataTest, ForgedFilesFromTheMutationProbeAreRefused) {
+    const char* const files[] = {
+        "text_restore_segv.kvk",   "text_restore_hang.kvk",
+        "text_restore_oom.kvk",    "binary_facet_hang.kvk",
+        "binary_facet_leak.kvk",   "binary_point_in_body_hang.kvk",
+        "binary_mass_pr_hang.kvk", "binary_point_distance_hang.kvk",
+    };
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        const std::string data = read_file(data_dir() + name);
+        ASSERT_FALSE(data.empty());
+        int count = -1;
+        EXPECT_EQ(restore_and_query(data, count).error_number(), KERNEL_BAD_DATA);
+        EXPECT_EQ(count, 0);
+    }
+}
+
+// A cylinder's save with one kind of value forged throughout: every variant is refused whole.
+TEST_F(SaveDataTest, ForgedGeometryValuesAreRefused) {
+    BODY* cyl = nullptr;
+    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
+                                        nullptr, cyl)
+                    .ok());
+    const std::string save = binary_save(cyl);
+    api_del_entity(cyl);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Forgery {
+        const char* what;
+        double from;
+        double to;
+    };
+    // 0.5 is the radius (of the circles and the cylinder), 2*pi the circles' parameter range,
+    // 1e-7 every tolerance, 2 the height of the caps.
+    const Forgery forgeries[] = {
+        {"negative radius", 0.5, -0.5},
+        {"zero radius", 0.5, 0.0},
+        {"radius beyond any model", 0.5, 1e300},
+        {"NaN edge range", 6.283185307179586, nan},
+        {"infinite edge range", 6.283185307179586, inf},
+        {"zero tolerance", 1e-7, 0.0},
+        {"negative tolerance", 1e-7, -1e-7},
+        {"tolerance far beyond the body", 1e-7, 1e9},
+        {"coordinates far out", 2.0, 5.5e303},
+    };
+    for (const Forgery& f : forgeries) {
+        SCOPED_TRACE(f.what);
+        std::string b = save;
+        const std::string from = le64(f.from);
+        const std::string to = le64(f.to);
+        int replaced = 0;
+        for (std::size_t at = b.find(from); at != std::string::npos; at = b.find(from, at + 8)) {
+            b.replace(at, 8, to);
+            ++replaced;
+        }
+        ASSERT_GT(replaced, 0);
+        int count = -1;
+        EXPECT_EQ(restore_and_query(reseal(b), count).error_number(), KERNEL_BAD_DATA);
+        EXPECT_EQ(count, 0);
+    }
+    int count = -1;
+    EXPECT_TRUE(restore_and_query(save, count).ok());
+    EXPECT_EQ(count, 1);
+}
+
+// However fine the tolerance asked for, a face's mesh stays within the limit; its nodes still
+// lie on the surface.
+TEST_F(SaveDataTest, FacetingIsBoundedWhateverTheTolerance) {
+    BODY* sphere = nullptr;
+    ASSERT_TRUE(api_solid_sphere(SPAposition(0, 0, 0), 1.0, sphere).ok());
+    facet_options_precise opts;
+    opts.set_surface_tolerance(1e-12);
+    opts.set_normal_tolerance(0.0);
+    ASSERT_TRUE(api_facet_entity(sphere, &opts).ok());
+    ENTITY_LIST faces;
+    api_get_faces(sphere, faces);
+    ASSERT_EQ(faces.count(), 1);
+    INDEXED_MESH* mesh = nullptr;
+    af_query(faces[0], IDX_MESH_APP, IDX_MESH_ID, mesh);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GT(mesh->get_num_polygon(), 1000);
+    EXPECT_LE(mesh->get_num_polygon(), kMaxFaceTriangles);
+    for (int i = 0; i < mesh->get_num_vertex(); i += 97) {
+        const SPAposition p = mesh->get_position(i);
+        EXPECT_NEAR(std::sqrt(p.x() * p.x() + p.y() * p.y() + p.z() * p.z()), 1.0, 1e-9);
+    }
+    api_del_entity(sphere);
+
+    // A body beyond any model's size has no finite deflection to derive: refused.
+    BODY* far = box(SPAposition(0, 0, 0), SPAposition(1e13, 1, 1));
+    EXPECT_EQ(api_facet_entity(far, nullptr).error_number(), KERNEL_BAD_ARGUMENT);
+    api_del_entity(far);
+}
