@@ -138,11 +138,15 @@ KAVO_API outcome api_get_mesh_manager(MESH_MANAGER*& mm);
 KAVO_API outcome api_set_mesh_manager(MESH_MANAGER* mm);
 
 // Facets the faces of the entity (a body, a face or a lump/shell of a body) with the options
-// (null: the kernel's current options, the defaults of facet_options_precise). A surface
-// tolerance finer than 1e-5 of the box diagonal is raised to that. No face gets more than
+// (null: the kernel's current options, the defaults of facet_options_precise). The mesher's
+// work grows much faster than its output, so the options are floored: a normal tolerance below
+// kMinNormalTolerance degrees is raised to it, a surface tolerance finer than
+// kMinRelativeSurfaceTolerance of the box diagonal is raised to that. No face gets more than
 // kMaxFaceTriangles triangles: past it the call fails (KERNEL_OPERATION_FAILED) and hands out no
 // mesh. A box beyond kMaxFacetCoordinate (or not finite) gives KERNEL_BAD_ARGUMENT.
-constexpr int kMaxFaceTriangles = 1 << 20;
+constexpr double kMinNormalTolerance = 2.0;
+constexpr double kMinRelativeSurfaceTolerance = 1e-4;
+constexpr int kMaxFaceTriangles = 1 << 18;
 constexpr double kMaxFacetCoordinate = 1e12;
 KAVO_API outcome api_facet_entity(ENTITY* entity, facet_options* opts = nullptr);
 // Drops the meshes of the entity's faces (and of its lower faces when delete_lower is TRUE).

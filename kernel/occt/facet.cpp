@@ -172,12 +172,8 @@ void replay_global(GLOBAL_MESH_MANAGER& mm, ENTITY* entity, const std::vector<fa
     mm.end_mesh_output(entity, nullptr, nullptr);
 }
 
-// Finer deflections than this fraction of the box diagonal are raised to it, so that no face's
-// mesh can grow without bound.
-constexpr double kMinRelativeDeflection = 1e-4;
-
 // The deflection asked for (at or below 0: a thousandth of the box diagonal), never finer than
-// the floor above; false when the box is not finite.
+// kMinRelativeSurfaceTolerance of the diagonal; false when the box is not finite or too far out.
 bool deflection_for(const TopoDS_Shape& shape, double asked, double& deflection) {
     Bnd_Box box;
     BRepBndLib::Add(shape, box, Standard_False);
@@ -201,7 +197,7 @@ bool deflection_for(const TopoDS_Shape& shape, double asked, double& deflection)
         deflection = asked > 0.0 ? asked : 1e-3;
         return true;
     }
-    deflection = std::max(asked > 0.0 ? asked : diag * 1e-3, diag * kMinRelativeDeflection);
+    deflection = std::max(asked > 0.0 ? asked : diag * 1e-3, diag * kMinRelativeSurfaceTolerance);
     return true;
 }
 
@@ -296,7 +292,7 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
         IMeshTools_Parameters params;
         const double normal_tol =
             std::isfinite(o.get_normal_tolerance()) ? o.get_normal_tolerance() : 15.0;
-        params.Angle = std::min(std::max(normal_tol, 0.5), 90.0) * degree;
+        params.Angle = std::min(std::max(normal_tol, kMinNormalTolerance), 90.0) * degree;
         const double asked =
             std::isfinite(o.get_surface_tolerance()) ? o.get_surface_tolerance() : 0.0;
         if (!deflection_for(shape, asked, params.Deflection)) {

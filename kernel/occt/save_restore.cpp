@@ -39,6 +39,7 @@
 
 #include "kernel/api_save_restore.h"
 #include "kernel/occt/save_data_check.h"
+#include "kernel/occt/save_text_walk.h"
 #include "kernel/occt/shape_bridge.h"
 #include "kernel/save_data_checksum.h"
 
@@ -826,6 +827,9 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
     std::istringstream in(blob, std::ios::in | std::ios::binary);
     try {
         if (text) {
+            if (!text_shape_sound(blob)) {
+                return TopoDS_Shape();
+            }
             BRep_Builder builder;
             BRepTools::Read(shape, in, builder);
         } else {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/api_construct.h"
 #include "kernel/api_facet.h"
 #include "kernel/api_save_restore.h"
 #include "kernel/save_data_checksum.h"
@@ -72,6 +73,17 @@ class SaveDataTest : public KernelTest {
         return r;
     }
 
+    static std::string text_save(const ENTITY_LIST& l) {
+        FILE* f = std::tmpfile();
+        EXPECT_NE(f, nullptr);
+        EXPECT_TRUE(api_save_entity_list(f, TRUE, l).ok());
+        std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
+        std::rewind(f);
+        EXPECT_EQ(std::fread(&out[0], 1, out.size(), f), out.size());
+        std::fclose(f);
+        return out;
+    }
+
     static std::string binary_save(BODY* b) {
         ENTITY_LIST l;
         l.add(b);
@@ -98,6 +110,24 @@ std::string reseal(const std::string& save) {
         out[at - 16 + static_cast<std::size_t>(i)] = static_cast<char>((sum >> (8 * i)) & 0xffu);
     }
     return out;
+}
+
+// A one-body text save with its shape text replaced, lengths and checksum made to fit.
+std::string with_shape_text(const std::string& save, const std::string& shape) {
+    const std::size_t start = save.find("\nCASCADE Topology");
+    const std::size_t second = save.rfind(' ', start - 2);
+    const std::size_t sum = save.rfind(' ', second - 1);
+    const std::size_t first = save.rfind(' ', sum - 1);
+    const std::size_t old_length = std::stoul(save.substr(second + 1));
+    const std::string length = std::to_string(shape.size());
+    return save.substr(0, first + 1) + length + " " + std::to_string(save_data_checksum(shape)) +
+           " " + length + "\n" + shape + save.substr(start + old_length);
+}
+
+std::string shape_text_of(const std::string& save) {
+    const std::size_t start = save.find("\nCASCADE Topology");
+    const std::size_t second = save.rfind(' ', start - 2);
+    return save.substr(start, std::stoul(save.substr(second + 1)));
 }
 
 }  // namespace
@@ -198,4 +228,127 @@ TEST_F(SaveDataTest, FacetingIsBoundedWhateverTheTolerance) {
     BODY* far = box(SPAposition(0, 0, 0), SPAposition(1e13, 1, 1));
     EXPECT_EQ(api_facet_entity(far, nullptr).error_number(), KERNEL_BAD_ARGUMENT);
     api_del_entity(far);
+}
+
+// The text walk reads what the engine's text reader reads: bodies of every kind of geometry
+// still restore from text, with the same edges.
+TEST_F(SaveDataTest, TextSavesOfEveryKindOfGeometryRoundTrip) {
+    ENTITY_LIST bodies;
+    BODY* b = nullptr;
+    ASSERT_TRUE(api_solid_torus(SPAposition(0, 0, 0), 3, 1, b).ok());
+    bodies.add(b);
+    ASSERT_TRUE(
+        api_solid_cylinder_cone(SPAposition(0, 0, 0), SPAposition(1, 1, 3), 2, 2, 1, nullptr, b)
+            .ok());
+    bodies.add(b);
+    EDGE* helix = nullptr;
+    ASSERT_TRUE(api_edge_helix(SPAposition(0, 0, 0), SPAposition(0, 0, 4.5), SPAvector(1, 0, 0), 1,
+                               1.5, TRUE, helix)
+                    .ok());
+    EDGE* edges[] = {helix};
+    ASSERT_TRUE(api_make_ewire(1, edges, b).ok());
+    bodies.add(b);
+    ASSERT_TRUE(api_solid_sphere(SPAposition(1, 1, 1), 2, b).ok());
+    ASSERT_TRUE(api_transform_entity(b, translate_transf(SPAvector(3, 0, 0))).ok());
+    bodies.add(b);
+    std::string save = text_save(bodies);
+    FILE* f = fmemopen(&save[0], save.size(), "rb");
+    ENTITY_LIST got;
+    ASSERT_TRUE(api_restore_entity_list(f, TRUE, got).ok());
+    std::fclose(f);
+    ASSERT_EQ(got.count(), bodies.count());
+    for (int i = 0; i < got.count(); ++i) {
+        ENTITY_LIST have;
+        ENTITY_LIST want;
+        api_get_edges(got[i], have);
+        api_get_edges(bodies[i], want);
+        EXPECT_EQ(have.count(), want.count()) << i;
+    }
+    api_del_entity_list(got);
+    api_del_entity_list(bodies);
+}
+
+// Forged shape text in a sound container: each edit is refused before the engine's reader
+// would crash, loop, or size its arrays from it.
+TEST_F(SaveDataTest, ForgedShapeTextIsRefused) {
+    BODY* cyl = nullptr;
+    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
+                                        nullptr, cyl)
+                    .ok());
+    ENTITY_LIST one;
+    one.add(cyl);
+    const std::string save = text_save(one);
+    api_del_entity(cyl);
+    const std::string shape = shape_text_of(save);
+    struct Edit {
+        const char* what;
+        std::string find;
+        std::string replace;
+        std::string find2 = {};
+        std::string replace2 = {};
+    };
+    // Records are added after the last curve or surface, the sections' counts raised to match.
+    const std::string big(300, 'x');
+    const std::string circle = "2 0 0 0 0 0 1 1 0 0 0 1 0 ";
+    const Edit edits[] = {
+        {"a trimmed curve with its basis missing", "Curves 3", "Curves 4", "Polygon3D",
+         "8 0 1\nPolygon3D"},
+        {"a trimmed curve on a circle of negative radius", "Curves 3", "Curves 4", "Polygon3D",
+         "8 0 1 " + circle + "-1\nPolygon3D"},
+        {"an offset surface on nothing", "Surfaces 3", "Surfaces 4", "Triangulations",
+         "11 0.5\nTriangulations"},
+        {"an extrusion of a spline with knots out of order", "Surfaces 3", "Surfaces 4",
+         "Triangulations", "6 0 0 1 7 0 0 1 2 2 0 0 0 1 0 0 1 2 0 1 2\nTriangulations"},
+        {"basis nesting without end", "Curves 3", "Curves 4", "Polygon3D",
+         std::string(4000, '8') + " 0 1\nPolygon3D"},
+        {"a count far beyond the text", "Curves 3", "Curves 999999999"},
+        {"a spline pole count far beyond the text", "Curves 3", "Curves 4", "Polygon3D",
+         "7 0 0 1 999999999 2\nPolygon3D"},
+        {"a word longer than the reader's buffer", "Polygon3D", big},
+        {"a composite location with a huge power", "Locations 0",
+         "Locations 2\n1 1 0 0 1 0 1 0 0 0 0 1 0\n2 1 99999999 0"},
+        {"a location that refers forward", "Locations 0", "Locations 1\n2 1 1 0"},
+        {"a mesh", "Triangulations 0", "Triangulations 1"},
+        {"an unknown shape tag", "\nVe\n", "\nVx\n"},
+        {"a vertex cut short", "TShapes", "TShapes 1\nVe\n2 0 *0 \n\nTShapes"},
+        {"a sub-shape that refers to itself", "*\nEd\n", "+1 0 *\nEd\n"},
+        {"a curve index past the curves", "\n1  1 0 ", "\n1  99 0 "},
+        {"a surface index past the surfaces", "\n2  1 1 0 ", "\n2  1 99 0 "},
+        {"a location index past the locations", "\n1  1 0 ", "\n1  1 7 "},
+        {"a regularity that is no regularity", "CN", "XY"},
+        {"a number that is not one", "1e-07", "1e-07x"},
+        {"a NaN", "1e-07", "nan"},
+        {"text after the shape", "", ""},
+    };
+    auto apply = [](std::string& text, const std::string& find, const std::string& replace) {
+        const std::size_t at = text.find(find);
+        ASSERT_NE(at, std::string::npos) << find;
+        text.replace(at, find.size(), replace);
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        std::string forged = shape;
+        if (e.find.empty()) {
+            forged += " +1 0";
+        } else {
+            apply(forged, e.find, e.replace);
+        }
+        if (!e.find2.empty()) {
+            apply(forged, e.find2, e.replace2);
+        }
+        int count = -1;
+        EXPECT_EQ(restore_and_query(with_shape_text(save, forged), count).error_number(),
+                  KERNEL_BAD_DATA);
+        EXPECT_EQ(count, 0);
+    }
+    // The same container around the shape as it was, and around it with a sound trimmed curve
+    // added, restores.
+    int count = -1;
+    EXPECT_TRUE(restore_and_query(with_shape_text(save, shape), count).ok());
+    EXPECT_EQ(count, 1);
+    std::string trimmed = shape;
+    apply(trimmed, "Curves 3", "Curves 4");
+    apply(trimmed, "Polygon3D", "8 0 1 " + circle + "1\nPolygon3D");
+    EXPECT_TRUE(restore_and_query(with_shape_text(save, trimmed), count).ok());
+    EXPECT_EQ(count, 1);
 }
