@@ -177,6 +177,8 @@ bool CKAVOPolyAlgorithm::GetPolyByRange(const CKAVOPolyline& poly, unsigned from
         out.Clearup();
         return false;
     }
+    // The bulges describe the same arcs only about the source's normal.
+    out.SetNormal(poly.GetNormal());
     return true;
 }
 

@@ -80,8 +80,9 @@ class KAVO_API CKAVOPolyAlgorithm {
     // source's normal; a closed one keeps its start point first. Null for null or under 2 points.
     static GeometryPrimitiveResource::CKAVOPolyline* ReversePoly(
         const GeometryPrimitiveResource::CKAVOPolyline* poly);
-    // out = points from..to with their bulges (the last bulge 0); to = point count reaches point
-    // 0 again on a closed polyline. False for from >= to, to past the count, or to = count open.
+    // out = points from..to with their bulges (the last bulge 0) and the polyline's normal, open;
+    // to = point count reaches point 0 again on a closed polyline. False for from >= to, to past
+    // the count, or to = count open.
     static bool GetPolyByRange(const GeometryPrimitiveResource::CKAVOPolyline& poly, unsigned from,
                                unsigned to, GeometryPrimitiveResource::CKAVOPolyline& out);
     // out = the stretch between the two points on the polyline (either order), open, with the

@@ -164,6 +164,41 @@ TEST(PolyCut, RangesAndStretchesBetweenPoints) {
                                                           CKAVOPosition(10, 7, 0), out));
 }
 
+TEST(PolyCut, ArcsStayOnTheirCirclesAboutEitherNormal) {
+    for (const CKAVOVector& n : {kUp, kDown}) {
+        const CKAVOPolyline src =
+            Make({{0, 0, 0.5}, {10, 0, -0.4}, {10, 10, 0.3}, {0, 10, 0}}, false, n);
+        CKAVOPolyline out;
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetPolyByRange(src, 0, 3, out));
+        EXPECT_LT((out.GetNormal() - n).len(), 1e-12);
+        for (const CKAVOPosition& m : SpanMiddles(out)) {
+            EXPECT_TRUE(src.IsPtOnCurve(m, 1e-6)) << n.GetZ();
+        }
+        // Between two points on arcs: the stretch keeps the source's normal and its circles.
+        std::unique_ptr<CKAVOCurve> first(src.GetCurveByIndex(0));
+        std::unique_ptr<CKAVOCurve> third(src.GetCurveByIndex(2));
+        const CKAVOPosition p1 = CKAVOCurveAlgorithm::GetMidPtByCurve(first.get());
+        const CKAVOPosition p2 = CKAVOCurveAlgorithm::GetMidPtByCurve(third.get());
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetPolyByTwoPtOnPoly(src, p2, p1, out)) << n.GetZ();
+        EXPECT_LT((out.GetNormal() - n).len(), 1e-12);
+        ASSERT_EQ(out.CountOfPoint(), 4u);
+        EXPECT_LT(Dist(out.GetPointAt(0), p1), 1e-9);
+        EXPECT_LT(Dist(out.GetPointAt(3), p2), 1e-9);
+        for (const CKAVOPosition& m : SpanMiddles(out)) {
+            EXPECT_TRUE(src.IsPtOnCurve(m, 1e-6)) << n.GetZ();
+        }
+        double whole = 0.0;
+        double part = 0.0;
+        ASSERT_TRUE(src.GetLength(whole));
+        ASSERT_TRUE(out.GetLength(part));
+        double l1 = 0.0;
+        double l3 = 0.0;
+        ASSERT_TRUE(first->GetLength(l1));
+        ASSERT_TRUE(third->GetLength(l3));
+        EXPECT_NEAR(part, whole - l1 / 2 - l3 / 2, 1e-9);
+    }
+}
+
 TEST(PolySplitCurve, PiecesAddUpToThePolyline) {
     for (const CKAVOVector& n : {kUp, kDown}) {
         const CKAVOPolyline p =
@@ -332,6 +367,33 @@ TEST_F(PolyKernel, AreasOffsetsAndFrames) {
     ASSERT_TRUE(CKAVOPolyAlgorithm::GetOffsetPoly(sq, -1.0, shrunk));
     EXPECT_NEAR(std::fabs(ShoelaceArea(grown)), 144.0, 1e-6);
     EXPECT_NEAR(std::fabs(ShoelaceArea(shrunk)), 64.0, 1e-6);
+
+    // Counter-clockwise shapes with half-circle ends grow for a positive distance: straight
+    // sides move by d with mitred corners, the arcs stay concentric with their radius changed by d.
+    struct Shape {
+        const char* what;
+        CKAVOPolyline poly;
+        double grown;   // area offset by +1
+        double shrunk;  // area offset by -1
+    };
+    const Shape shapes[] = {
+        {"D shape", Make({{0, 0, 0}, {10, 0, 1}, {10, 10, 0}, {0, 10, 0}}, true),
+         11 * 12 + 18 * kPi, 9 * 8 + 8 * kPi},
+        {"L-shape with a round end",
+         Make({{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 1}, {0, 20, 0}}, true),
+         372 + 18 * kPi, 232 + 8 * kPi},
+    };
+    for (const Shape& c : shapes) {
+        double a = 0.0;
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetPolylineArea(c.poly, a)) << c.what;
+        CKAVOPolyline off;
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetOffsetPoly(c.poly, 1.0, off)) << c.what;
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetPolylineArea(off, a)) << c.what;
+        EXPECT_NEAR(std::fabs(a), c.grown, 1e-6) << c.what;
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetOffsetPoly(c.poly, -1.0, off)) << c.what;
+        ASSERT_TRUE(CKAVOPolyAlgorithm::GetPolylineArea(off, a)) << c.what;
+        EXPECT_NEAR(std::fabs(a), c.shrunk, 1e-6) << c.what;
+    }
 
     // The band of a closed square between -1 and +2: the ring between 8 x 8 and 14 x 14.
     CKAVOPolyline band;
