@@ -96,10 +96,32 @@ class CKAVOCurveLoopBuilder::Group {
         }
     }
 
+    // Whether the current walk arrived at this end of the edge before; marks it.
+    bool SeenBefore(int edge, bool atEnd) {
+        const std::size_t dart = 2 * static_cast<std::size_t>(edge) + (atEnd ? 1 : 0);
+        if (m_seen.size() < 2 * m_edges.size()) {
+            m_seen.assign(2 * m_edges.size(), false);
+        }
+        if (m_seen[dart]) {
+            return true;
+        }
+        m_seen[dart] = true;
+        m_marked.push_back(dart);
+        return false;
+    }
+    void ForgetSeen() {
+        for (const std::size_t dart : m_marked) {
+            m_seen[dart] = false;
+        }
+        m_marked.clear();
+    }
+
   private:
     Edges m_edges;
     LoopIndex::PointGrid m_grid;
     mutable std::vector<int> m_near;
+    std::vector<bool> m_seen;
+    std::vector<std::size_t> m_marked;
 };
 
 bool CKAVOCurveLoopBuilder::NextEdge(const Group& group, const CKAVOPosition& cur,
@@ -243,7 +265,7 @@ void CKAVOCurveLoopBuilder::TraceLoop(Group& w, int start, bool rightSide,
         const bool found = rightSide ? NextEdgeRight(w, cur, prev, next, nextPt)
                                      : NextEdgeLeft(w, cur, prev, next, nextPt);
         if (!found) {
-            return;
+            break;
         }
         SKAVOLoopEdge& edge = w[next];
         const bool atEnd = End(edge).DistToPt(nextPt) < kTouch;
@@ -259,10 +281,18 @@ void CKAVOCurveLoopBuilder::TraceLoop(Group& w, int start, bool rightSide,
         if (startEnd.DistToPt(nextPt) < kTouch && IsSameEdge(edge, startEdge)) {
             polyline->SetClosedFlag(true);
             record.m_polyline = std::move(polyline);
+            w.ForgetSeen();
             return;
+        }
+        // A step depends only on the edge and the end it arrived at: back there without having
+        // closed, the walk would only go round again (setting the same flags) until the step
+        // limit ends it.
+        if (w.SeenBefore(next, atEnd)) {
+            break;
         }
         polyline->AddPoint(nextPt, 0.0);
     }
+    w.ForgetSeen();
     record.m_loopEdges.clear();
 }
 
@@ -457,8 +487,7 @@ std::unique_ptr<CKAVOCurve> Trimmed(const Run& run, bool reversed,
         return std::make_unique<CKAVOLineSegment>(from, to);
     }
     const CKAVOVector normal = arc->getNormal();
-    return std::make_unique<CKAVOBoundArc>(arc->getCenter(), from, to,
-                                           reversed ? -normal : normal);
+    return std::make_unique<CKAVOBoundArc>(arc->getCenter(), from, to, reversed ? -normal : normal);
 }
 
 // The curves of the loop: each source walked from end to end once, as walked (reversed where

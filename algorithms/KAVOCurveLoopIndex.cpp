@@ -13,6 +13,9 @@ namespace {
 // beyond share the outermost cells, which only costs time.
 constexpr double kCellLimit = 1073741824.0;  // 2^30
 
+// Below this magnitude a coordinate is held to far better than a tenth of the smallest radius.
+constexpr double kNearLimit = 1.0e8;
+
 constexpr std::size_t kLeafSize = 4;
 
 std::int64_t CellIndex(double x, double cell) {
@@ -30,9 +33,9 @@ double Coord(const CKAVOPosition& p, std::size_t axis) {
 
 }  // namespace
 
-// Cells a little wider than the radius: two points closer than the radius always lie in the same
-// or neighbouring cells, whatever the rounding of x / cell.
-PointGrid::PointGrid(double radius) : m_cell(radius * 1.5) {}
+// Cells wider than twice the radius, so a query's square (the radius and a tenth more, for the
+// rounding of x / cell) overlaps at most two cells along each axis.
+PointGrid::PointGrid(double radius) : m_radius(radius), m_cell(radius * 2.5) {}
 
 std::uint64_t PointGrid::Key(std::int64_t cx, std::int64_t cy) const {
     return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xffffffffu);
@@ -61,9 +64,21 @@ void PointGrid::Near(const CKAVOPosition& p, std::vector<int>& out) const {
     if (!Cell(p, cx, cy)) {
         return;
     }
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto found = m_cells.find(Key(cx + dx, cy + dy));
+    std::int64_t lowX = cx - 1;
+    std::int64_t highX = cx + 1;
+    std::int64_t lowY = cy - 1;
+    std::int64_t highY = cy + 1;
+    // Far out the rounding of a coordinate may pass a tenth of the radius: all neighbours there.
+    if (std::fabs(p.GetX()) < kNearLimit && std::fabs(p.GetY()) < kNearLimit) {
+        const double reach = m_radius * 1.1;
+        lowX = CellIndex(p.GetX() - reach, m_cell);
+        highX = CellIndex(p.GetX() + reach, m_cell);
+        lowY = CellIndex(p.GetY() - reach, m_cell);
+        highY = CellIndex(p.GetY() + reach, m_cell);
+    }
+    for (std::int64_t x = lowX; x <= highX; ++x) {
+        for (std::int64_t y = lowY; y <= highY; ++y) {
+            const auto found = m_cells.find(Key(x, y));
             if (found != m_cells.end()) {
                 out.insert(out.end(), found->second.begin(), found->second.end());
             }
@@ -200,7 +215,8 @@ void SegmentTree::Near(const CKAVOPosition& p, double r, std::vector<int>& out) 
     if (m_nodes.empty()) {
         return;
     }
-    std::vector<int> stack{0};
+    std::vector<int>& stack = m_stack;
+    stack.assign(1, 0);
     while (!stack.empty()) {
         const Node& node = m_nodes[static_cast<std::size_t>(stack.back())];
         stack.pop_back();

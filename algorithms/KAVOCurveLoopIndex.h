@@ -27,13 +27,14 @@ class PointGrid {
     explicit PointGrid(double radius);
 
     void Insert(const CKAVOPosition& p, int id);
-    // Appends the ids of the nine cells around p to out (an id may come more than once).
+    // Appends the ids of the cells near p to out (an id may come more than once).
     void Near(const CKAVOPosition& p, std::vector<int>& out) const;
 
   private:
     std::uint64_t Key(std::int64_t cx, std::int64_t cy) const;
     bool Cell(const CKAVOPosition& p, std::int64_t& cx, std::int64_t& cy) const;
 
+    double m_radius;
     double m_cell;
     std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
 };
@@ -81,6 +82,8 @@ class SegmentTree {
     std::vector<Node> m_nodes;
     std::vector<int> m_leafOf;
     std::vector<int> m_loose;
+    // The nodes still to visit in a query, kept between queries.
+    mutable std::vector<int> m_stack;
 };
 
 }  // namespace LoopIndex

@@ -279,3 +279,25 @@ TEST(ClosedLoop, LongLoopNeedsNoDeepRecursion) {
     ASSERT_EQ(found.loops.size(), 1u);
     EXPECT_EQ(found.loops[0]->CountOfPoint(), static_cast<unsigned int>(n));
 }
+
+TEST(ClosedLoop, PlanFarFromTheOrigin) {
+    // Walls stopping 4 short of each other, near the origin and far out, where the point grid
+    // cannot trust a tenth of the touching radius.
+    for (const double at : {0.0, 3e8, -2e9}) {
+        Plan plan;
+        plan.Line(at, at, at + 500, at)
+            .Line(at + 500, at + 4, at + 500, at + 300)
+            .Line(at + 496, at + 300, at, at + 300)
+            .Line(at, at + 296, at, at + 4);
+        const Found found = FindLoops(plan, false);
+        ASSERT_EQ(found.loops.size(), 1u) << at;
+        const CKAVOPolyline& loop = *found.loops[0];
+        ASSERT_EQ(loop.CountOfPoint(), 4u) << at;
+        for (const CKAVOPosition& p : loop.GetPoints()) {
+            const double dx = p.GetX() - at;
+            const double dy = p.GetY() - at;
+            EXPECT_TRUE(dx == 0 || dx == 500) << at << " " << dx;
+            EXPECT_TRUE(dy == 0 || dy == 300) << at << " " << dy;
+        }
+    }
+}
