@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,7 @@
 using namespace loop_test;
 using KAVO::ALGORITHM::CKAVOCurveLoopBuilder;
 using KAVO::ALGORITHM::SKAVOLoopEdge;
+using KAVO::ALGORITHM::SKAVOLoopRecord;
 using Edges = std::vector<SKAVOLoopEdge>;
 
 namespace {
@@ -205,6 +207,201 @@ void Prune(Edges& group) {
             }
         }
     }
+}
+
+// The walks, each step scanning the whole group.
+const CKAVOPosition* FarEnd(const SKAVOLoopEdge& e, const CKAVOPosition& p) {
+    if (B(e).DistToPt(p) < kTouch) {
+        return &E(e);
+    }
+    if (E(e).DistToPt(p) < kTouch) {
+        return &B(e);
+    }
+    return nullptr;
+}
+
+CKAVOVector Plan2(const CKAVOPosition& a, const CKAVOPosition& b) {
+    return CKAVOVector(b.GetX() - a.GetX(), b.GetY() - a.GetY(), 0.0);
+}
+
+bool Next(const Edges& g, const CKAVOPosition& cur, const SKAVOLoopEdge& prev, bool left,
+          std::size_t& next, CKAVOPosition& nextPt) {
+    const std::vector<std::size_t> cands = CollectAt(g, cur);
+    const CKAVOPosition* prevFar = FarEnd(prev, cur);
+    if (cands.empty() || prevFar == nullptr) {
+        return false;
+    }
+    const CKAVOVector back = Plan2(cur, *prevFar);
+    double best = left ? 0.0 : 6.283185307179586;
+    bool found = false;
+    for (const std::size_t c : cands) {
+        const CKAVOPosition* far = FarEnd(g[c], cur);
+        const CKAVOVector d = Plan2(cur, *far);
+        if (back.IsEqual(d, 1e-6)) {
+            continue;
+        }
+        const double a = back.GetRotateAngle(d, CKAVOVector(0, 0, 1));
+        if (left ? a > best : a < best) {
+            best = a;
+            next = c;
+            nextPt = *far;
+            found = true;
+        }
+    }
+    return found;
+}
+
+SKAVOLoopEdge Walked(const SKAVOLoopEdge& e, const CKAVOPosition& p) {
+    SKAVOLoopEdge copy = e;
+    copy.m_reversed = p.DistToPt(B(e)) < kSnap;
+    return copy;
+}
+
+void TraceOuter(const Edges& g, std::vector<SKAVOLoopRecord>& records) {
+    const CKAVOPosition* leftmost = nullptr;
+    for (const SKAVOLoopEdge& e : g) {
+        const CKAVOPosition& p = B(e).GetX() < E(e).GetX() ? B(e) : E(e);
+        if (leftmost == nullptr || p.GetX() < leftmost->GetX()) {
+            leftmost = &p;
+        }
+    }
+    const std::vector<std::size_t> cands = CollectAt(g, *leftmost);
+    if (cands.size() < 2) {
+        return;
+    }
+    double best = 0.0;
+    int start = -1;
+    CKAVOPosition startPt;
+    for (const std::size_t c : cands) {
+        const CKAVOPosition& far = B(g[c]).DistToPt(*leftmost) < kTouch ? E(g[c]) : B(g[c]);
+        const double a =
+            CKAVOVector(-1, 0, 0).GetRotateAngle(Plan2(*leftmost, far), CKAVOVector(0, 0, 1));
+        if (a > best) {
+            best = a;
+            start = static_cast<int>(c);
+            startPt = far;
+        }
+    }
+    if (start < 0) {
+        return;
+    }
+    SKAVOLoopRecord record;
+    record.m_polyline = std::make_unique<CKAVOPolyline>();
+    record.m_polyline->AddPoint(startPt, 0.0);
+    CKAVOPosition cur = startPt;
+    SKAVOLoopEdge prev = g[static_cast<std::size_t>(start)];
+    for (std::size_t step = 0; step < 2 * g.size(); ++step) {
+        std::size_t next = 0;
+        CKAVOPosition nextPt;
+        if (!Next(g, cur, prev, true, next, nextPt)) {
+            return;
+        }
+        record.m_loopEdges.push_back(Walked(g[next], nextPt));
+        cur = nextPt;
+        prev = g[next];
+        if (startPt.DistToPt(nextPt) < kTouch &&
+            CKAVOCurveLoopBuilder::IsSameEdge(g[static_cast<std::size_t>(start)], g[next])) {
+            record.m_polyline->SetClosedFlag(true);
+            records.push_back(std::move(record));
+            return;
+        }
+        record.m_polyline->AddPoint(nextPt, 0.0);
+    }
+}
+
+bool TraceLoop(Edges& w, std::size_t start, bool right, SKAVOLoopRecord& record) {
+    bool& flag = right ? w[start].m_rightTraced : w[start].m_leftTraced;
+    if (flag) {
+        return false;
+    }
+    flag = true;
+    const SKAVOLoopEdge first = w[start];
+    record.m_polyline = std::make_unique<CKAVOPolyline>();
+    record.m_polyline->AddPoint(E(first), 0.0);
+    CKAVOPosition cur = E(first);
+    SKAVOLoopEdge prev = first;
+    for (std::size_t step = 0; step < 2 * w.size(); ++step) {
+        std::size_t next = 0;
+        CKAVOPosition nextPt;
+        if (!Next(w, cur, prev, !right, next, nextPt)) {
+            return false;
+        }
+        const bool atEnd = E(w[next]).DistToPt(nextPt) < kTouch;
+        if (atEnd) {
+            (right ? w[next].m_rightTraced : w[next].m_leftTraced) = true;
+        } else {
+            (right ? w[next].m_leftTraced : w[next].m_rightTraced) = true;
+        }
+        record.m_loopEdges.push_back(Walked(w[next], nextPt));
+        cur = nextPt;
+        prev = w[next];
+        if (E(first).DistToPt(nextPt) < kTouch &&
+            CKAVOCurveLoopBuilder::IsSameEdge(w[next], first)) {
+            record.m_polyline->SetClosedFlag(true);
+            return true;
+        }
+        record.m_polyline->AddPoint(nextPt, 0.0);
+    }
+    return false;
+}
+
+void TraceInner(Edges w, std::vector<SKAVOLoopRecord>& records) {
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        w[i].m_index = static_cast<int>(i);
+        w[i].m_valid = false;
+        w[i].m_leftTraced = false;
+        w[i].m_rightTraced = false;
+    }
+    std::vector<SKAVOLoopRecord> found;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        for (const bool right : {false, true}) {
+            SKAVOLoopRecord record;
+            if (TraceLoop(w, i, right, record)) {
+                found.push_back(std::move(record));
+            }
+        }
+    }
+    std::size_t outside = 0;
+    double largest = -1;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const double area = CKAVOCurveLoopBuilder::LoopArea(found[k].m_polyline.get());
+        if (area > largest) {
+            largest = area;
+            outside = k;
+        }
+    }
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        if (k != outside) {
+            records.push_back(std::move(found[k]));
+        }
+    }
+}
+
+// The whole search, every step as defined.
+std::vector<std::unique_ptr<CKAVOPolyline>> FindLoops(const Plan& plan, bool outer) {
+    Edges edges;
+    CKAVOCurveLoopBuilder().BuildEdges(plan.Curves(), edges);
+    SplitEdgesAtEndPoints(edges);
+    RemoveDuplicateEdges(edges);
+    CKAVOCurveLoopBuilder().RemoveShortEdges(edges);
+    CKAVOCurveLoopBuilder().RemoveInvalidEdges(edges);
+    std::vector<SKAVOLoopRecord> records;
+    for (Edges& g : Group(edges)) {
+        Prune(g);
+        if (g.empty()) {
+            continue;
+        }
+        if (outer) {
+            TraceOuter(g, records);
+        } else {
+            TraceInner(g, records);
+        }
+    }
+    std::vector<std::unique_ptr<CKAVOPolyline>> loops;
+    for (const SKAVOLoopRecord& r : records) {
+        loops.emplace_back(CKAVOCurveLoopBuilder::MakeLoopPolyline(r));
+    }
+    return loops;
 }
 
 }  // namespace reference
@@ -420,4 +617,36 @@ TEST(LoopBuilder, StepsMatchThePairwiseSearchOnRandomPlans) {
             ExpectSameEdges(fastGroups[g], slowGroups[g], "prune");
         }
     }
+}
+
+TEST(LoopBuilder, LoopsMatchTheStepByStepSearchOnRandomPlans) {
+    std::size_t loops[2] = {0, 0};
+    std::size_t arcs = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        const Plan plan = RandomPlan(seed);
+        for (const bool outer : {true, false}) {
+            const Found fast = loop_test::FindLoops(plan, outer);
+            const std::vector<std::unique_ptr<CKAVOPolyline>> slow =
+                reference::FindLoops(plan, outer);
+            ASSERT_TRUE(fast.ok);
+            ASSERT_EQ(fast.loops.size(), slow.size()) << outer;
+            loops[outer ? 1 : 0] += slow.size();
+            for (std::size_t k = 0; k < slow.size(); ++k) {
+                const std::vector<CKAVOPosition>& a = fast.loops[k]->GetPoints();
+                const std::vector<CKAVOPosition>& b = slow[k]->GetPoints();
+                ASSERT_EQ(a.size(), b.size()) << outer << " " << k;
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(a[i].GetX(), b[i].GetX()) << outer << " " << k << " " << i;
+                    EXPECT_EQ(a[i].GetY(), b[i].GetY()) << outer << " " << k << " " << i;
+                }
+                EXPECT_EQ(fast.loops[k]->GetBulges(), slow[k]->GetBulges()) << outer << " " << k;
+                arcs += slow[k]->HasBulges() ? 1 : 0;
+            }
+        }
+    }
+    // The plans are rich enough to decide something.
+    EXPECT_GT(loops[0], 200u);
+    EXPECT_GT(loops[1], 20u);
+    EXPECT_GT(arcs, 20u);
 }
