@@ -1,5 +1,6 @@
 // Intersections and closest points of line segments and bound arcs.
 #include <cmath>
+#include <memory>
 
 #include "KAVOBoundArc.h"
 #include "KAVOComAlgorithm.h"
@@ -9,6 +10,9 @@
 #include "KAVOLineSegment.h"
 #include "KAVOTransfFunctions.h"
 #include "KAVOVectorFunctions.h"
+#include "algorithms/KAVOBoxTree.h"
+#include "algorithms/KAVOCurveListIntersect.h"
+#include "algorithms/KAVOPointSet.h"
 
 namespace KAVO {
 namespace ALGORITHM {
@@ -78,6 +82,39 @@ int KeepValid(bool valid1, bool valid2, CKAVOPosition& p1, const CKAVOPosition& 
         return 1;
     }
     return 0;
+}
+
+// Below this many pairs every pair is tried.
+constexpr std::size_t kFewPairs = 256;
+// Tolerances this coarse make boxes meaningless: every pair is tried.
+constexpr double kCoarseTol = 0.1;
+
+// A box holding every point an intersection with the curve can report under tol (within tol of
+// the curve), or false for a curve that intersects nothing.
+bool ReachBox(const CKAVOCurve* curve, double tol, SKAVOBox& box) {
+    box = SKAVOBox::Empty();
+    if (const CKAVOLineSegment* seg = AsSegment(curve)) {
+        for (const CKAVOPosition& p : {seg->GetBeginPoint(), seg->GetEndPoint()}) {
+            box.Add(p.GetX(), p.GetY(), p.GetZ());
+        }
+    } else if (const CKAVOBoundArc* arc = AsArc(curve)) {
+        const CKAVOPosition c = arc->getCenter();
+        const CKAVOVector u = arc->getStartpt() - c;
+        const CKAVOVector w = normalise(arc->getNormal()) * u;
+        const double centre[3] = {c.GetX(), c.GetY(), c.GetZ()};
+        const double du[3] = {u.GetX(), u.GetY(), u.GetZ()};
+        const double dw[3] = {w.GetX(), w.GetY(), w.GetZ()};
+        box.AddArc(centre, du, dw, arc->getSubtend());
+    } else {
+        return false;
+    }
+    double scale = 1.0;
+    for (int k = 0; k < 3; ++k) {
+        scale = std::fmax(scale, std::fmax(std::fabs(box.lo[k]), std::fabs(box.hi[k])));
+    }
+    // Crossings of lines are midpoints of their nearest points, up to m_resabs off each line.
+    box.Inflate(tol + 2.0 * CKAVOGeoModelConfig::getabs() + 1e-9 * scale);
+    return true;
 }
 
 }  // namespace
@@ -172,31 +209,7 @@ void CKAVOCurveAlgorithm::IntersectTwoCurveAry(const std::vector<CKAVOCurve*>& l
                                                const std::vector<CKAVOCurve*>& list2,
                                                std::vector<CKAVOPosition>& out, double tol) {
     out.clear();
-    const auto add = [&](const CKAVOPosition& p) {
-        if (!CKAVOComAlgorithm::FindInPointAry(p, out, tol)) {
-            out.push_back(p);
-        }
-    };
-    for (const CKAVOCurve* c1 : list1) {
-        if (c1 == nullptr) {
-            continue;
-        }
-        for (const CKAVOCurve* c2 : list2) {
-            if (c2 == nullptr) {
-                continue;
-            }
-            CKAVOPosition p1;
-            CKAVOPosition p2;
-            const int n =
-                IntersectTwoCurve(c1, c2, p1, p2, KAVO_EXTEND_NONE, KAVO_EXTEND_NONE, tol);
-            if (n > 0) {
-                add(p1);
-            }
-            if (n == 2) {
-                add(p2);
-            }
-        }
-    }
+    IntersectCurveLists(list1, list2, tol, out, nullptr);
 }
 
 bool CKAVOCurveAlgorithm::CalPtByTwoCurve(const CKAVOCurve* c1, const CKAVOCurve* c2,
@@ -274,6 +287,57 @@ CKAVOPosition CKAVOCurveAlgorithm::GetClosePtOnCurveByEx(const CKAVOPosition& pt
         return c.DistToPt(start) <= c.DistToPt(end) ? start : end;
     }
     return CKAVOPosition::OriginPt;
+}
+
+void IntersectCurveLists(const std::vector<CKAVOCurve*>& list1,
+                         const std::vector<CKAVOCurve*>& list2, double tol,
+                         std::vector<CKAVOPosition>& out, std::vector<unsigned>* secondIndex) {
+    if (list1.empty() || list2.empty()) {
+        return;
+    }
+    CKAVOPointSet found(out, tol);
+    const auto pair = [&](const CKAVOCurve* c1, unsigned j) {
+        CKAVOPosition p1;
+        CKAVOPosition p2;
+        const int n = CKAVOCurveAlgorithm::IntersectTwoCurve(c1, list2[j], p1, p2, KAVO_EXTEND_NONE,
+                                                             KAVO_EXTEND_NONE, tol);
+        for (int k = 0; k < n && k < 2; ++k) {
+            if (found.AddIfNew(k == 0 ? p1 : p2) && secondIndex != nullptr) {
+                secondIndex->push_back(j);
+            }
+        }
+    };
+    const bool coarse = !(tol < kCoarseTol);
+    if (coarse || list1.size() * list2.size() <= kFewPairs) {
+        for (const CKAVOCurve* c1 : list1) {
+            if (c1 == nullptr) {
+                continue;
+            }
+            for (unsigned j = 0; j < list2.size(); ++j) {
+                if (list2[j] != nullptr) {
+                    pair(c1, j);
+                }
+            }
+        }
+        return;
+    }
+    // Curves that intersect nothing get empty boxes, which nothing overlaps.
+    std::vector<SKAVOBox> boxes(list2.size(), SKAVOBox::Empty());
+    for (std::size_t j = 0; j < list2.size(); ++j) {
+        ReachBox(list2[j], tol, boxes[j]);
+    }
+    const CKAVOBoxTree tree(std::move(boxes));
+    std::vector<unsigned> hits;
+    for (const CKAVOCurve* c1 : list1) {
+        SKAVOBox box;
+        if (!ReachBox(c1, tol, box)) {
+            continue;
+        }
+        tree.FindOverlapping(box, hits);
+        for (const unsigned j : hits) {
+            pair(c1, j);
+        }
+    }
 }
 
 }  // namespace ALGORITHM

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "IKAVOPolySimplifyCall.h"
+#include "KAVOCurvePolyRelativeType.h"
 #include "KAVOExport.h"
+#include "KAVOPolyPolyRelativeType.h"
 #include "KAVOPosition.h"
+#include "KAVOPtPolyRelativeType.h"
 #include "KAVOVector.h"
 
 namespace KAVO {
@@ -167,6 +170,32 @@ class KAVO_API CKAVOPolyAlgorithm {
     static bool GetClosedPolyline(const std::vector<GeometryPrimitiveResource::CKAVOCurve*>& curves,
                                   bool mode,
                                   std::vector<GeometryPrimitiveResource::CKAVOPolyline*>& loops);
+
+    // --- Containment and relations ---
+    // Outside, on the boundary or inside a closed polyline (of 2 points or more), by the parity
+    // of crossings along a ray in its plane; a vertex on the ray counts once where the boundary
+    // passes through it and not where it only touches. Outside for an open polyline or a point
+    // farther than tol from its plane.
+    static EKAVOPtPolyRelativeType IsPtInPolyline(
+        const GeometryPrimitiveResource::CKAVOPolyline& poly,
+        const GeometryPrimitiveResource::CKAVOPosition& pt, double tol);
+    // Empties pts and fills it with the distinct points where the polyline's spans meet the
+    // curve (a segment, arc or polyline); false, pts untouched, for a polyline under 2 points or
+    // a curve that cannot be copied, and false with pts empty when nothing meets.
+    static bool IntersectPolyAndCurve(const GeometryPrimitiveResource::CKAVOPolyline& poly,
+                                      const GeometryPrimitiveResource::CKAVOCurve* curve,
+                                      std::vector<GeometryPrimitiveResource::CKAVOPosition>& pts,
+                                      double tol);
+    // How the curve lies against the closed polyline: its ends and its meetings with the
+    // polyline are classified together with points of the curve halfway to the neighbouring
+    // ones along it.
+    static EKAVOCurvePolyRelativeType CheckPolyCurveRel(
+        const GeometryPrimitiveResource::CKAVOPolyline& poly,
+        const GeometryPrimitiveResource::CKAVOCurve* curve, double tol);
+    // How closed polyline b lies against closed polyline a.
+    static EKAVOPolyPolyRelativeType CheckPolyPolyRel(
+        const GeometryPrimitiveResource::CKAVOPolyline& a,
+        const GeometryPrimitiveResource::CKAVOPolyline& b, double tol);
 };
 
 }  // namespace ALGORITHM
