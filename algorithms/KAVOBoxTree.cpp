@@ -102,21 +102,21 @@ bool SKAVOBox::Overlaps(const SKAVOBox& other) const {
 }
 
 bool SKAVOBox::MeetsRay(const double origin[3], const double dir[3]) const {
+    const double inverse[3] = {1.0 / dir[0], 1.0 / dir[1], 1.0 / dir[2]};
+    return MeetsRayInv(origin, inverse);
+}
+
+bool SKAVOBox::MeetsRayInv(const double origin[3], const double inverse[3]) const {
     double enter = 0.0;
     double leave = kInf;
     for (int k = 0; k < 3; ++k) {
-        if (dir[k] == 0.0) {
-            if (origin[k] < lo[k] || origin[k] > hi[k]) {
-                return false;
-            }
-            continue;
-        }
-        double t1 = (lo[k] - origin[k]) / dir[k];
-        double t2 = (hi[k] - origin[k]) / dir[k];
+        // Along a zero direction component the slab gives -inf..inf when the origin lies within
+        // it and an empty range when not; 0 * inf (the origin on a side) is no limit.
+        double t1 = (lo[k] - origin[k]) * inverse[k];
+        double t2 = (hi[k] - origin[k]) * inverse[k];
         if (t1 > t2) {
             std::swap(t1, t2);
         }
-        // An infinite side gives inf - inf: such a slab holds the whole line.
         if (!std::isnan(t1)) {
             enter = std::max(enter, t1);
         }
@@ -191,16 +191,18 @@ void CKAVOBoxTree::Collect(const Test& test, std::vector<unsigned>& hits) const 
     if (m_nodes.empty()) {
         return;
     }
-    std::vector<unsigned> stack{0};
-    while (!stack.empty()) {
-        const Node& node = m_nodes[stack.back()];
-        stack.pop_back();
+    // Median splits keep the depth near log2 of the count: 64 levels hold any tree this makes.
+    unsigned stack[2 * 64];
+    unsigned depth = 0;
+    stack[depth++] = 0;
+    while (depth > 0) {
+        const Node& node = m_nodes[stack[--depth]];
         if (!test(node.box)) {
             continue;
         }
         if (node.count == 0) {
-            stack.push_back(node.left);
-            stack.push_back(node.right);
+            stack[depth++] = node.left;
+            stack[depth++] = node.right;
             continue;
         }
         for (unsigned i = node.first; i < node.first + node.count; ++i) {
@@ -214,7 +216,8 @@ void CKAVOBoxTree::Collect(const Test& test, std::vector<unsigned>& hits) const 
 
 void CKAVOBoxTree::FindAlongRay(const double origin[3], const double dir[3],
                                 std::vector<unsigned>& hits) const {
-    Collect([&](const SKAVOBox& b) { return b.MeetsRay(origin, dir); }, hits);
+    const double inverse[3] = {1.0 / dir[0], 1.0 / dir[1], 1.0 / dir[2]};
+    Collect([&](const SKAVOBox& b) { return b.MeetsRayInv(origin, inverse); }, hits);
 }
 
 void CKAVOBoxTree::FindOverlapping(const SKAVOBox& box, std::vector<unsigned>& hits) const {

@@ -27,6 +27,8 @@ struct SKAVOBox {
     bool Overlaps(const SKAVOBox& other) const;
     // Whether the ray from origin along dir (parameters t >= 0) meets the box.
     bool MeetsRay(const double origin[3], const double dir[3]) const;
+    // The same with 1 / dir per axis given (an infinity for a zero component).
+    bool MeetsRayInv(const double origin[3], const double inverse[3]) const;
 };
 
 class CKAVOBoxTree {

@@ -23,15 +23,14 @@ namespace {
 
 using CurveList = std::vector<std::unique_ptr<CKAVOCurve>>;
 
-// The span curves of a polyline in index order (null for none).
+// The span curves of a polyline in index order.
 CurveList SpansOf(const CKAVOPolyline& poly) {
+    std::vector<CKAVOCurve*> made;
+    CKAVOPolyAlgorithm::SplitCurve(poly, made);
     CurveList spans;
-    const unsigned count = poly.CountOfPoint();
-    for (unsigned i = 0; i < count; ++i) {
-        std::unique_ptr<CKAVOCurve> span(poly.GetCurveByIndex(i));
-        if (span) {
-            spans.push_back(std::move(span));
-        }
+    spans.reserve(made.size());
+    for (CKAVOCurve* c : made) {
+        spans.emplace_back(c);
     }
     return spans;
 }

@@ -42,9 +42,11 @@ double Scale(const SKAVOBox& box) {
     return std::isfinite(scale) ? scale : 1.0;
 }
 
-// The box of the span from b to e with the bulge about normal n (unit), grown so that it holds
+// A box of the span from b to e with the bulge about normal n (unit), grown so that it holds
 // every point the span's tests accept: within tol of an arc, within tol of a segment's ends, or
-// off a segment by the angle tol seen from its ends (at most tol times its length).
+// off a segment by the angle tol seen from its ends (at most tol times its length). An arc of
+// at most half a turn lies within the rectangle of its chord and its sagitta, a larger one within
+// its circle's box.
 SKAVOBox SpanReach(const CKAVOPosition& b, const CKAVOPosition& e, double bulge,
                    const CKAVOVector& n, double tol) {
     SKAVOBox box = SKAVOBox::Empty();
@@ -57,16 +59,18 @@ SKAVOBox SpanReach(const CKAVOPosition& b, const CKAVOPosition& e, double bulge,
             return SKAVOBox::Whole();
         }
         // The middle lies bulge * half off the chord middle, on the chord turned by -pi/2.
-        const double sign = bulge > 0.0 ? 1.0 : -1.0;
-        const double radius = half * (1.0 + bulge * bulge) / (2.0 * std::fabs(bulge));
-        const CKAVOVector v = normalise(chord) * n;
-        const CKAVOPosition centre = b + chord * 0.5 + v * (bulge * half - sign * radius);
-        const CKAVOVector u = b - centre;
-        const CKAVOVector w = (n * sign) * u;
-        const double c[3] = {centre.GetX(), centre.GetY(), centre.GetZ()};
-        const double du[3] = {u.GetX(), u.GetY(), u.GetZ()};
-        const double dw[3] = {w.GetX(), w.GetY(), w.GetZ()};
-        box.AddArc(c, du, dw, 4.0 * std::atan(std::fabs(bulge)));
+        const CKAVOVector side = normalise(chord) * n;
+        const CKAVOVector sagitta = side * (bulge * half);
+        if (std::fabs(bulge) <= 1.0) {
+            AddPoint(box, b + sagitta);
+            AddPoint(box, e + sagitta);
+        } else {
+            const double radius = half * (1.0 + bulge * bulge) / (2.0 * std::fabs(bulge));
+            const double sign = bulge > 0.0 ? 1.0 : -1.0;
+            const CKAVOPosition centre = b + chord * 0.5 + side * (bulge * half - sign * radius);
+            AddPoint(box, centre + CKAVOVector(radius, radius, radius));
+            AddPoint(box, centre - CKAVOVector(radius, radius, radius));
+        }
     }
     const double resabs = CKAVOGeoModelConfig::getabs();
     box.Inflate(tol * (1.0 + 2.0 * half) + 2.0 * resabs + 1e-9 * Scale(box));
@@ -148,8 +152,9 @@ void CKAVOPolyContainment::SpansAlongRay(const CKAVOPosition& pt, const CKAVOVec
         return;
     }
     hits.clear();
+    const double inverse[3] = {1.0 / d[0], 1.0 / d[1], 1.0 / d[2]};
     for (unsigned i = 0; i < m_boxes.size(); ++i) {
-        if (m_boxes[i].MeetsRay(origin, d)) {
+        if (m_boxes[i].MeetsRayInv(origin, inverse)) {
             hits.push_back(i);
         }
     }
@@ -246,7 +251,7 @@ EKAVOPtPolyRelativeType CKAVOPolyContainment::Classify(const CKAVOPosition& pt) 
     if (!RayDirection(foot, dir)) {
         return KAVO_PT_POLY_OUTSIDE;
     }
-    std::vector<unsigned> hits;
+    std::vector<unsigned>& hits = m_hits;
     SpansAlongRay(foot, dir, hits);
     int count = 0;
     for (const unsigned i : hits) {

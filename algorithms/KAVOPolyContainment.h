@@ -65,6 +65,8 @@ class CKAVOPolyContainment {
     std::unique_ptr<CKAVOBoxTree> m_tree;
     mutable std::vector<std::unique_ptr<GeometryPrimitiveResource::CKAVOCurve>> m_spans;
     mutable std::vector<bool> m_made;
+    // Scratch of the queries: an object serves one thread.
+    mutable std::vector<unsigned> m_hits;
 };
 
 }  // namespace ALGORITHM
