@@ -16,7 +16,8 @@ class CQURLDirector : public IQURLDirector {
     CQURLDirector();
     CQURLDirector(const CQURLDirector&) = delete;
     CQURLDirector& operator=(const CQURLDirector&) = delete;
-    ~CQURLDirector() override = default;
+    // Waits for the worker pool's tasks and joins its threads before any member goes.
+    ~CQURLDirector() override;
 
     IBodyFactory* GetBodyFactory() override { return &m_bodyFactory; }
     IAcisOper* GetAcisOper() override { return &m_acisOper; }

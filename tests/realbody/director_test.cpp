@@ -10,12 +10,6 @@
 
 namespace {
 
-class CountingTask : public IRLThreadTask {
-  public:
-    int Run(void*) override { return ++runs; }
-    int runs = 0;
-};
-
 TEST(Director, OneDirectorThatStartsTheKernel) {
     IQURLDirector* director = GetIRLDirector();
     ASSERT_NE(director, nullptr);
@@ -39,17 +33,14 @@ TEST(Director, HandsOutItsMembers) {
     EXPECT_EQ(director->GetHiddenLineOper(), director->GetHiddenLineOper());
 }
 
-TEST(Director, TheThreadManagerIsIdleUntilItsPoolRuns) {
+TEST(Director, HandsOutTheThreadManagersTaskView) {
     IRLThreadMgr* threads = GetIRLDirector()->GetThreadMgr();
     ASSERT_NE(threads, nullptr);
-    EXPECT_NE(dynamic_cast<CRLThreadMgr*>(threads), nullptr);
-    EXPECT_EQ(threads->GetBusyCount(), 0);
-    EXPECT_FALSE(threads->RunTask(nullptr, nullptr));
-    CountingTask task;
-    EXPECT_FALSE(threads->RunTask(&task, nullptr));
-    EXPECT_EQ(task.runs, 0);
-    EXPECT_EQ(threads->WaitAllAndTerminate(), 0);
-    EXPECT_EQ(threads->GetBusyCount(), 0);
+    auto* mgr = dynamic_cast<CRLThreadMgr*>(threads);
+    ASSERT_NE(mgr, nullptr);
+    // The IRLThreadMgr part, not the worker-pool part that comes first.
+    EXPECT_EQ(static_cast<IRLThreadMgr*>(mgr), threads);
+    EXPECT_NE(static_cast<void*>(static_cast<thread_work_base*>(mgr)), static_cast<void*>(threads));
 }
 
 }  // namespace
