@@ -206,34 +206,24 @@ CKAVOGeometryModel* DifferenceChain(const CKAVOBooleanResult& outer,
     return const_cast<CKAVOGeometryModel*>(level);
 }
 
-void DeleteBodies(std::vector<BODY*>& bodies) {
-    for (BODY*& body : bodies) {
-        DeleteBody(body);
-    }
-    bodies.clear();
-}
-
-// One subtraction of all the openings at once: copies of them gathered into one tool body.
-BODY* SubtractAllAtOnce(BODY* host, const std::vector<BODY*>& openings) {
+// The openings' bodies gathered into one tool body (consumed); null when one does not convert.
+BODY* OpeningsTool(const std::vector<CKAVOGeometryModel*>& openings) {
     BODY* tool = nullptr;
-    for (BODY* opening : openings) {
-        BODY* copy = nullptr;
-        if (!api_copy_body(opening, copy).ok()) {
+    for (CKAVOGeometryModel* model : openings) {
+        BODY* opening = CvtBooleanOperand(model);
+        if (opening == nullptr) {
             DeleteBody(tool);
             return nullptr;
         }
         if (tool == nullptr) {
-            tool = copy;
-        } else if (!api_combine_body(copy, tool).ok()) {
-            api_del_entity(copy);
+            tool = opening;
+        } else if (!api_combine_body(opening, tool).ok()) {
+            api_del_entity(opening);
             DeleteBody(tool);
             return nullptr;
         }
     }
-    BODY* result = nullptr;
-    const bool done = BooleanBodies(tool, result, SUBTRACTION, host);
-    DeleteBody(tool);
-    return done ? result : nullptr;
+    return tool;
 }
 
 // The chain of differences in one kernel Boolean, which is far faster than one per opening.
@@ -241,33 +231,29 @@ BODY* SubtractAllAtOnce(BODY* host, const std::vector<BODY*>& openings) {
 // the single Boolean fails, the openings are subtracted one by one, each that fails leaving the
 // body as it was.
 BODY* SubtractOpenings(CKAVOGeometryModel* hostModel,
-                       const std::vector<CKAVOGeometryModel*>& openingModels) {
+                       const std::vector<CKAVOGeometryModel*>& openings) {
     BODY* host = CvtBooleanOperand(hostModel);
-    std::vector<BODY*> openings;
-    for (CKAVOGeometryModel* model : openingModels) {
-        openings.push_back(CvtBooleanOperand(model));
-    }
-    const bool all = std::all_of(openings.begin(), openings.end(),
-                                 [](const BODY* body) { return body != nullptr; });
-    if (host == nullptr || !all) {
+    BODY* tool = OpeningsTool(openings);
+    if (host == nullptr || tool == nullptr) {
         DeleteBody(host);
-        DeleteBodies(openings);
+        DeleteBody(tool);
         return nullptr;
     }
-    if (BODY* result = SubtractAllAtOnce(host, openings)) {
+    BODY* result = nullptr;
+    const bool done = BooleanBodies(tool, result, SUBTRACTION, host);
+    DeleteBody(tool);
+    if (done) {
         DeleteBody(host);
-        DeleteBodies(openings);
         return result;
     }
-    for (BODY*& opening : openings) {
-        BODY* result = nullptr;
+    for (CKAVOGeometryModel* model : openings) {
+        BODY* opening = CvtBooleanOperand(model);
         if (BooleanBodies(opening, result, SUBTRACTION, host)) {
             DeleteBody(host);
             host = result;
         }
         DeleteBody(opening);
     }
-    openings.clear();
     return host;
 }
 

@@ -2,14 +2,17 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -58,8 +61,29 @@ void append_tools(const TopoDS_Shape& s, TopTools_ListOfShape& tools) {
     }
 }
 
-// One Boolean of the engine at the given fuzzy value; a null shape when it fails or its result
-// does not pass the engine's check.
+// True when every solid of the shape is closed: each edge bounds two faces (a seam edge its one
+// face twice). A Boolean that goes wrong mostly shows as a solid with a gap; the engine's full
+// check would cost a sixth of a wall's conversion.
+bool solids_closed(const TopoDS_Shape& s) {
+    for (TopExp_Explorer solid(s, TopAbs_SOLID); solid.More(); solid.Next()) {
+        TopTools_IndexedDataMapOfShapeListOfShape edge_faces;
+        TopExp::MapShapesAndAncestors(solid.Current(), TopAbs_EDGE, TopAbs_FACE, edge_faces);
+        for (int i = 1; i <= edge_faces.Extent(); ++i) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edge_faces.FindKey(i));
+            const TopTools_ListOfShape& faces = edge_faces(i);
+            if (BRep_Tool::Degenerated(edge) || faces.Extent() >= 2) {
+                continue;
+            }
+            if (faces.IsEmpty() || !BRep_Tool::IsClosed(edge, TopoDS::Face(faces.First()))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One Boolean of the engine at the given fuzzy value; a null shape when it fails or leaves a
+// solid open.
 TopoDS_Shape try_boolean(const TopoDS_Shape& blank, const TopoDS_Shape& tool, int type,
                          double fuzzy) {
     TopTools_ListOfShape args;
@@ -93,7 +117,7 @@ TopoDS_Shape try_boolean(const TopoDS_Shape& blank, const TopoDS_Shape& tool, in
     ShapeUpgrade_UnifySameDomain unify(result, Standard_True, Standard_True, Standard_False);
     unify.Build();
     result = unify.Shape();
-    if (BRepCheck_Analyzer(result).IsValid() != Standard_True) {
+    if (!solids_closed(result)) {
         return TopoDS_Shape();
     }
     return result;

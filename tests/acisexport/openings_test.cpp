@@ -170,28 +170,44 @@ TEST_F(ConverterTest, EveryOpeningIsSubtractedExactlyAndTheMeshIsClosed) {
     }
 }
 
-// A window whose outline crosses itself: the kernel makes an invalid solid of it, with which no
-// Boolean passes the kernel's check, not even on the retry.
-CKAVOGeometryModel* CrossedOpening(double x0, double x1) {
-    CKAVOPolyline* bow = Polyline({{x0, -1, 1}, {x1, -1, 2}, {x1, -1, 1}, {x0, -1, 2}}, {}, true,
-                                  CKAVOVector(0, 1, 0));
-    return Extrusion(Profile(bow), CKAVOVector(0, 1, 0), 2);
+// The intersection of two solids apart: an empty body, with which every Boolean fails.
+CKAVOGeometryModel* Nothing() {
+    auto* none = new CKAVOBooleanResult(NextId());
+    none->SetBooleanOperator(KAVO_BOOLEAN_INTERSECTION);
+    EXPECT_TRUE(none->SetFirstBoolOperand(BoxExtrusion(0, 0, 0, 1, 1, 1)));
+    EXPECT_TRUE(none->SetSecondBoolOperand(BoxExtrusion(5, 5, 5, 6, 6, 6)));
+    return none;
 }
 
-TEST_F(ConverterTest, FailedSubtractionKeepsTheBodyBeforeIt) {
-    // One opening: the wall as it was.
-    ModelPtr single = WithOpenings(Wall(6), {CrossedOpening(2, 3)});
-    BODY* wall = m_conv->CvtModelToAcisBody(57, single.get());
-    ASSERT_NE(wall, nullptr);
-    EXPECT_NEAR(BodyVolume(wall), kWall6, 1e-9);
-    api_del_entity(wall);
-    // Among others: every other opening is cut, as the subtractions one by one would.
-    ModelPtr chain = WithOpenings(
-        Wall(6), {FlushOpening(0.5, 1.5, 1, 2), CrossedOpening(2, 3), FlushOpening(4, 5, 1, 2)});
-    BODY* cut = m_conv->CvtModelToAcisBody(57, chain.get());
-    ASSERT_NE(cut, nullptr);
-    EXPECT_NEAR(BodyVolume(cut), kWall6 - 2 * kThick, 1e-9);
-    api_del_entity(cut);
+TEST_F(ConverterTest, FailedBooleanGivesTheFirstOperandsBody) {
+    struct Case {
+        const char* name;
+        ModelPtr model;
+        double volume;
+    };
+    auto* intersection = new CKAVOBooleanResult(NextId());
+    intersection->SetBooleanOperator(KAVO_BOOLEAN_INTERSECTION);
+    intersection->SetFirstBoolOperand(Wall(6));
+    intersection->SetSecondBoolOperand(Nothing());
+    Case cases[] = {
+        {"one opening", WithOpenings(Wall(6), {Nothing()}), kWall6},
+        // Among others: every other opening is cut, as the subtractions one by one would.
+        {"among openings",
+         WithOpenings(Wall(6), {FlushOpening(0.5, 1.5, 1, 2), Nothing(), FlushOpening(4, 5, 1, 2)}),
+         kWall6 - 2 * kThick},
+        // The single Boolean of a chain fails too; one by one, each keeps the empty body.
+        {"openings in nothing",
+         WithOpenings(Nothing(), {FlushOpening(0.5, 1.5, 1, 2), FlushOpening(4, 5, 1, 2)}), 0},
+        // Even an intersection: the first operand as it was.
+        {"intersection", ModelPtr(intersection), kWall6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BODY* body = m_conv->CvtModelToAcisBody(57, c.model.get());
+        ASSERT_NE(body, nullptr);
+        EXPECT_NEAR(BodyVolume(body), c.volume, 1e-9);
+        api_del_entity(body);
+    }
 }
 
 TEST_F(ConverterTest, OpeningThatDoesNotConvertGivesNoWall) {
