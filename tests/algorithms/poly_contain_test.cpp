@@ -595,4 +595,145 @@ TEST(PolyRelation, UnusableInputsGiveNeutralAnswers) {
     EXPECT_EQ(CKAVOPolyAlgorithm::IsPtInPolyline(flat, P(5, 5), kTol), KAVO_PT_POLY_OUTSIDE);
 }
 
+// Winding number of a straight closed polygon around p: independent of any ray.
+bool WindsAround(const std::vector<CKAVOPosition>& poly, const CKAVOPosition& p) {
+    double total = 0;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const CKAVOPosition& a = poly[i];
+        const CKAVOPosition& b = poly[(i + 1) % poly.size()];
+        const double ax = a.GetX() - p.GetX();
+        const double ay = a.GetY() - p.GetY();
+        const double bx = b.GetX() - p.GetX();
+        const double by = b.GetY() - p.GetY();
+        total += std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+    }
+    return std::fabs(total) > 3.0;
+}
+
+double DistanceToBoundary(const std::vector<CKAVOPosition>& poly, const CKAVOPosition& p) {
+    double best = HUGE_VAL;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const CKAVOLineSegment seg(poly[i], poly[(i + 1) % poly.size()]);
+        const CKAVOPosition q =
+            CKAVOCurveAlgorithm::GetClosePtOnCurveByEx(p, &seg, KAVO_EXTEND_NONE);
+        best = std::fmin(best, q.DistToPt(p));
+    }
+    return best;
+}
+
+TEST(PolyContainment, RaysThroughRandomVerticesAgreeWithTheWindingNumber) {
+    // Random star-shaped polygons, each point placed so that its ray runs through a vertex (and
+    // some through two, from vertices lined up along the ray), against the winding number.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double kPi = 3.14159265358979323846;
+    int checked = 0;
+    for (int shape = 0; shape < 60; ++shape) {
+        const int n = 4 + shape % 9;
+        std::vector<CKAVOPosition> pts;
+        for (int i = 0; i < n; ++i) {
+            const double t = 2 * kPi * (i + 0.8 * unit(random)) / n;
+            const double r = 2 + 8 * unit(random);
+            pts.push_back(P(r * std::cos(t), r * std::sin(t)));
+        }
+        // Sometimes a vertex right behind another along the ray, so that an edge or a diagonal
+        // runs along it.
+        if (shape % 3 == 0) {
+            pts[1] = pts[0] + kE * (0.05 + 0.1 * unit(random));
+        }
+        const CKAVOPolyline poly = Loop(pts);
+        const CKAVOPolyContainment tree(poly, kTol, true);
+        for (const CKAVOPosition& v : pts) {
+            for (int k = 0; k < 6; ++k) {
+                const CKAVOPosition p = Behind(v, 0.02 + 0.6 * unit(random));
+                if (DistanceToBoundary(pts, p) < 0.01) {
+                    continue;
+                }
+                const EKAVOPtPolyRelativeType expected =
+                    WindsAround(pts, p) ? KAVO_PT_POLY_INSIDE : KAVO_PT_POLY_OUTSIDE;
+                SCOPED_TRACE(Name("star-shaped polygon", p) + " shape " + std::to_string(shape));
+                EXPECT_EQ(CKAVOPolyAlgorithm::IsPtInPolyline(poly, p, kTol), expected);
+                EXPECT_EQ(tree.Classify(p), expected);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+TEST(PolyContainment, RaysThroughArcEndsAgreeWithTheWindingNumber) {
+    // Star-shaped outlines of arc spans of both senses, tessellated finely for the winding
+    // number; each point's ray runs through a span end.
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double kPi = 3.14159265358979323846;
+    int checked = 0;
+    for (int shape = 0; shape < 40; ++shape) {
+        const int n = 3 + shape % 7;
+        std::vector<CKAVOPosition> pts;
+        std::vector<double> bulges;
+        for (int i = 0; i < n; ++i) {
+            const double t = 2 * kPi * (i + 0.6 * unit(random)) / n;
+            const double r = 4 + 6 * unit(random);
+            pts.push_back(P(r * std::cos(t), r * std::sin(t)));
+            bulges.push_back(i % 2 == 0 ? 0.5 * unit(random) : -0.3 * unit(random));
+        }
+        const CKAVOPolyline poly = Loop(pts, bulges);
+        std::vector<CKAVOPosition> fine;
+        for (unsigned i = 0; i < poly.CountOfPoint(); ++i) {
+            const std::unique_ptr<CKAVOCurve> span(poly.GetCurveByIndex(i));
+            double l = 0;
+            span->GetLength(l);
+            for (int k = 0; k < 100; ++k) {
+                CKAVOPosition q;
+                span->GetPointAtLength(l * k / 100, q);
+                fine.push_back(q);
+            }
+        }
+        const CKAVOPolyContainment tree(poly, kTol, true);
+        for (const CKAVOPosition& v : pts) {
+            for (int k = 0; k < 6; ++k) {
+                const CKAVOPosition p = Behind(v, 0.02 + 0.6 * unit(random));
+                if (DistanceToBoundary(fine, p) < 0.05) {
+                    continue;
+                }
+                const EKAVOPtPolyRelativeType expected =
+                    WindsAround(fine, p) ? KAVO_PT_POLY_INSIDE : KAVO_PT_POLY_OUTSIDE;
+                SCOPED_TRACE(Name("arc outline", p) + " shape " + std::to_string(shape));
+                EXPECT_EQ(CKAVOPolyAlgorithm::IsPtInPolyline(poly, p, kTol), expected);
+                EXPECT_EQ(tree.Classify(p), expected);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+}
+
+TEST(PolyContainment, RayGrazingALargeArcThatEndsBetweenItsCrossings) {
+    // A thin slice of a circle of radius 1000 ending at T, where the rays' line passes 4e-4
+    // inside the circle: the line meets the circle 0.89 either side of T, once on the arc. That
+    // is a crossing, however close to a tangent the ray runs.
+    const double tol = 1e-6;
+    const CKAVOVector d = normalise(kE) * -1.0;
+    const CKAVOVector n(-d.GetY(), d.GetX(), 0.0);  // d turned by +pi/2: the radius at T
+    const double radius = 1000.0;
+    const double phi = std::atan2(n.GetY(), n.GetX());
+    const CKAVOPosition t = P(0, 0) + n * radius;
+    const CKAVOPosition q = P(radius * std::cos(phi - 0.01), radius * std::sin(phi - 0.01));
+    const CKAVOPolyline slice = Loop({t, q, P(0, 0)}, {-std::tan(0.01 / 4), 0, 0});
+    const CKAVOPosition onLine = P(0, 0) + n * (radius - 4e-4);
+    const struct {
+        double along;
+        EKAVOPtPolyRelativeType expected;
+    } cases[] = {{-5.0, KAVO_PT_POLY_OUTSIDE},
+                 {-0.5, KAVO_PT_POLY_OUTSIDE},
+                 {0.5, KAVO_PT_POLY_INSIDE},
+                 {2.0, KAVO_PT_POLY_OUTSIDE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.along);
+        const CKAVOPosition p = onLine + d * c.along;
+        EXPECT_EQ(CKAVOPolyAlgorithm::IsPtInPolyline(slice, p, tol), c.expected);
+    }
+}
+
 }  // namespace
