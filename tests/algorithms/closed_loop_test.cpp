@@ -301,3 +301,37 @@ TEST(ClosedLoop, PlanFarFromTheOrigin) {
         }
     }
 }
+
+TEST(ClosedLoop, HostileCurvesGiveResultsNotCrashes) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    Plan plan;
+    plan.Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}})
+        .Line(nan, 0, 100, 0)
+        .Line(0, inf, 0, 0)
+        .Line(-inf, 0, inf, 0)
+        .Line(1e308, 1e308, -1e308, -1e308)
+        .Line(1e308, -1e308, 1e308, 1e308)
+        .Line(5, 5, 5, 5)
+        .Arc(0, 0, 0, 0, kPi)
+        .Arc(0, 0, 1e300, 0, kPi / 3)
+        .Arc(50, 50, 50, 0, 0)
+        .Arc(nan, 0, 10, 0, 1)
+        .Circle(0, 0, 1e-300)
+        .Circle(50, 50, 50)
+        .Null();
+    // The same curve twice, as a host may pass it.
+    plan.Add(std::make_unique<CKAVOLineSegment>(CKAVOPosition(0, 0, 0), CKAVOPosition(0, 100, 0)));
+    std::vector<CKAVOCurve*> curves = plan.Curves();
+    curves.push_back(curves[0]);
+    for (const bool outer : {true, false}) {
+        std::vector<CKAVOPolyline*> loops;
+        EXPECT_TRUE(CKAVOPolyAlgorithm::GetClosedPolyline(curves, outer, loops));
+        for (CKAVOPolyline* p : loops) {
+            for (const CKAVOPosition& q : p->GetPoints()) {
+                EXPECT_TRUE(std::isfinite(q.GetX()) && std::isfinite(q.GetY()));
+            }
+            delete p;
+        }
+    }
+}
