@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,11 +67,12 @@ bool SameExact(const CKAVOPosition& a, const CKAVOPosition& b) {
     return a.GetX() == b.GetX() && a.GetY() == b.GetY() && a.GetZ() == b.GetZ();
 }
 
-// The output's distinct points, with their indices.
+// The output's distinct points, with their indices, in an open-addressing table of point
+// indices (a shell's worth of points costs no allocation per point).
 class PointIndex {
   public:
     PointIndex(std::vector<CKAVOPosition>& points, std::size_t expected) : m_points(points) {
-        m_map.reserve(expected);
+        Resize(expected);
     }
 
     int IndexOf(const CKAVOPosition& p) {
@@ -81,16 +81,55 @@ class PointIndex {
             m_points.push_back(p);
             return next;
         }
-        const auto inserted = m_map.emplace(ExactKey{p.GetX(), p.GetY(), p.GetZ()}, next);
-        if (inserted.second) {
-            m_points.push_back(p);
+        if (2 * (m_used + 1) > m_slots.size()) {
+            Resize(2 * m_used + 2);
         }
-        return inserted.first->second;
+        const ExactKey key{p.GetX(), p.GetY(), p.GetZ()};
+        std::size_t at = ExactKeyHash()(key) & m_mask;
+        while (m_slots[at] >= 0) {
+            const CKAVOPosition& q = m_points[static_cast<std::size_t>(m_slots[at])];
+            if (key == ExactKey{q.GetX(), q.GetY(), q.GetZ()}) {
+                return m_slots[at];
+            }
+            at = (at + 1) & m_mask;
+        }
+        m_slots[at] = next;
+        ++m_used;
+        m_points.push_back(p);
+        return next;
     }
 
   private:
+    // Room for `count` points at most half full; the points held so far are entered again.
+    void Resize(std::size_t count) {
+        std::size_t size = 16;
+        while (size < 2 * count) {
+            size *= 2;
+        }
+        if (size <= m_slots.size()) {
+            return;
+        }
+        std::vector<int> old;
+        old.swap(m_slots);
+        m_slots.assign(size, -1);
+        m_mask = size - 1;
+        for (const int index : old) {
+            if (index < 0) {
+                continue;
+            }
+            const CKAVOPosition& q = m_points[static_cast<std::size_t>(index)];
+            std::size_t at = ExactKeyHash()(ExactKey{q.GetX(), q.GetY(), q.GetZ()}) & m_mask;
+            while (m_slots[at] >= 0) {
+                at = (at + 1) & m_mask;
+            }
+            m_slots[at] = index;
+        }
+    }
+
     std::vector<CKAVOPosition>& m_points;
-    std::unordered_map<ExactKey, int, ExactKeyHash> m_map;
+    std::vector<int> m_slots;
+    std::size_t m_mask = 0;
+    std::size_t m_used = 0;
 };
 
 // Ear clipping of a simple polygon, in the plane across its largest Newell component. Every
