@@ -132,8 +132,8 @@ class KAVO_API GLOBAL_MESH_MANAGER : public MESH_MANAGER {
     virtual void announce_indexed_polynode(int ipoly, int i, int inode) {}
 };
 
-// The current mesh manager (process-wide); null means the default, which attaches an indexed
-// mesh to every face. The kernel never deletes a manager.
+// The current mesh manager of the calling thread; null means the default, which attaches an
+// indexed mesh to every face. The kernel never deletes a manager.
 KAVO_API outcome api_get_mesh_manager(MESH_MANAGER*& mm);
 KAVO_API outcome api_set_mesh_manager(MESH_MANAGER* mm);
 

@@ -55,6 +55,33 @@ SPAunit_vector unit(const gp_Dir& d) {
     return SPAunit_vector(d.X(), d.Y(), d.Z());
 }
 
+template <class V>
+bool same_xyz(const V& a, const V& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.z() == b.z();
+}
+
+// Exactly equal curves (a fresh evaluation of an unchanged edge gives the same numbers).
+bool same_curve(const CURVE& a, const CURVE& b) {
+    if (a.type() != b.type()) {
+        return false;
+    }
+    if (a.type() == CURVE::straight_type) {
+        const straight& s = a.straight_equation();
+        const straight& t = b.straight_equation();
+        return same_xyz(s.root_point, t.root_point) && same_xyz(s.direction, t.direction) &&
+               s.param_scale == t.param_scale;
+    }
+    if (a.type() == CURVE::ellipse_type) {
+        const ellipse& e = a.ellipse_equation();
+        const ellipse& f = b.ellipse_equation();
+        return same_xyz(e.centre, f.centre) && same_xyz(e.normal, f.normal) &&
+               same_xyz(e.major_axis, f.major_axis) && same_xyz(e.minor_axis, f.minor_axis) &&
+               e.major_axis_length == f.major_axis_length && e.radius_ratio == f.radius_ratio &&
+               e.param_off == f.param_off;
+    }
+    return true;
+}
+
 }  // namespace
 
 EDGE::EDGE() = default;
@@ -67,10 +94,7 @@ CURVE* EDGE::geometry() const {
         if (!edge_curve(this, c, rev)) {
             return nullptr;
         }
-        if (!m_curve) {
-            m_curve = std::make_unique<CURVE>();
-        }
-        CURVE& g = *m_curve;
+        CURVE g;
         g.m_type = CURVE::other_type;
         switch (c.GetType()) {
             case GeomAbs_Line: {
@@ -99,6 +123,13 @@ CURVE* EDGE::geometry() const {
             }
             default:
                 break;
+        }
+        // Readers on other threads may hold the curve: it is written only when it changed.
+        const std::lock_guard<std::mutex> guard(entity_guard(this, guard_use::curve));
+        if (!m_curve) {
+            m_curve = std::make_unique<CURVE>(g);
+        } else if (!same_curve(*m_curve, g)) {
+            *m_curve = g;
         }
         return m_curve.get();
     } catch (const Standard_Failure&) {

@@ -2,6 +2,7 @@
 // current mesh manager.
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
@@ -9,7 +10,9 @@
 #include <Bnd_Box.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <Poly_Triangulation.hxx>
+#include <TopExp.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
@@ -22,7 +25,9 @@
 
 namespace {
 
-MESH_MANAGER* g_mesh_manager = nullptr;
+// The installed mesh manager belongs to the thread that installed it: tasks on worker threads
+// each install their own while they facet.
+thread_local MESH_MANAGER* t_mesh_manager = nullptr;
 
 constexpr double degree = 3.14159265358979323846 / 180.0;
 
@@ -202,14 +207,52 @@ bool deflection_for(const TopoDS_Shape& shape, double asked, double& deflection)
 }
 
 // True when no face of the list got more triangles than a face may have.
-bool meshes_within_limit(const ENTITY_LIST& faces) {
-    for (int i = 0; i < faces.count(); ++i) {
+bool meshes_within_limit(const std::vector<TopoDS_Face>& faces) {
+    for (const TopoDS_Face& f : faces) {
+        if (f.IsNull()) {
+            continue;
+        }
         TopLoc_Location loc;
-        const Handle(Poly_Triangulation) tri =
-            BRep_Tool::Triangulation(TopoDS::Face(shape_of(faces[i])), loc);
+        const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(f, loc);
         if (!tri.IsNull() && tri->NbTriangles() > kMaxFaceTriangles) {
             return false;
         }
+    }
+    return true;
+}
+
+// The faces to mesh, one per entity face (null where a face is not found): the same faces in a
+// private copy of the body's shape. The engine's mesher writes its triangulation into the faces
+// it meshes, and Boolean results and copies share untouched faces with their operands, so
+// meshing the body's own faces would write into other bodies another thread may be reading.
+bool private_faces(const TopoDS_Shape& shape, const ENTITY_LIST& faces, TopoDS_Shape& copy,
+                   std::vector<TopoDS_Face>& out) {
+    BRepBuilderAPI_Copy copier(shape, Standard_False, Standard_False);
+    if (!copier.IsDone()) {
+        return false;
+    }
+    copy = copier.Shape();
+    TopTools_IndexedMapOfShape own;
+    TopTools_IndexedMapOfShape dup;
+    TopExp::MapShapes(shape, TopAbs_FACE, own);
+    TopExp::MapShapes(copy, TopAbs_FACE, dup);
+    if (own.Extent() != dup.Extent()) {
+        return false;
+    }
+    out.clear();
+    out.reserve(static_cast<std::size_t>(faces.count()));
+    for (int i = 0; i < faces.count(); ++i) {
+        const TopoDS_Shape& f = shape_of(faces[i]);
+        const int k = f.ShapeType() == TopAbs_FACE ? own.FindIndex(f) : 0;
+        if (k == 0) {
+            out.emplace_back();
+            continue;
+        }
+        TopoDS_Shape d = dup(k);
+        if (own(k).Orientation() != f.Orientation()) {
+            d.Reverse();
+        }
+        out.push_back(TopoDS::Face(d));
     }
     return true;
 }
@@ -266,12 +309,12 @@ void af_query(ENTITY* face, unsigned int app_id, unsigned int mesh_id, INDEXED_M
 }
 
 outcome api_get_mesh_manager(MESH_MANAGER*& mm) {
-    mm = g_mesh_manager;
+    mm = t_mesh_manager;
     return outcome();
 }
 
 outcome api_set_mesh_manager(MESH_MANAGER* mm) {
-    g_mesh_manager = mm;
+    t_mesh_manager = mm;
     return outcome();
 }
 
@@ -288,7 +331,6 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
         const facet_options_precise defaults;
         const facet_options& o = opts ? *opts : static_cast<const facet_options&>(defaults);
         const TopoDS_Shape& shape = shape_of(top_of(entity));
-        BRepTools::Clean(shape);
         IMeshTools_Parameters params;
         const double normal_tol =
             std::isfinite(o.get_normal_tolerance()) ? o.get_normal_tolerance() : 15.0;
@@ -300,20 +342,25 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
         }
         params.Relative = Standard_False;
         params.InParallel = Standard_False;
-        mesh_shape(shape, params);
-        if (!meshes_within_limit(faces)) {
-            BRepTools::Clean(shape);
+        TopoDS_Shape copy;
+        std::vector<TopoDS_Face> meshed;
+        if (!private_faces(shape, faces, copy, meshed)) {
+            return outcome(KERNEL_OPERATION_FAILED);
+        }
+        mesh_shape(copy, params);
+        if (!meshes_within_limit(meshed)) {
             return outcome(KERNEL_OPERATION_FAILED);
         }
 
-        MESH_MANAGER* mm = g_mesh_manager;
+        MESH_MANAGER* mm = t_mesh_manager;
         auto* indexed = dynamic_cast<INDEXED_MESH_MANAGER*>(mm);
         auto* global = dynamic_cast<GLOBAL_MESH_MANAGER*>(mm);
         std::vector<face_mesh> meshes;
         for (int i = 0; i < faces.count(); ++i) {
             ENTITY* f = faces[i];
             face_mesh m;
-            if (!read_face_mesh(TopoDS::Face(shape_of(f)), m)) {
+            const TopoDS_Face& mf = meshed[static_cast<std::size_t>(i)];
+            if (mf.IsNull() || !read_face_mesh(mf, m)) {
                 impl_of(f).facets.reset();
                 continue;
             }
@@ -344,7 +391,6 @@ outcome api_delete_entity_facets(ENTITY* entity, logical delete_lower) {
         for (int i = 0; i < faces.count(); ++i) {
             impl_of(faces[i]).facets.reset();
         }
-        BRepTools::Clean(shape_of(top_of(entity)));
         return outcome();
     });
 }

@@ -13,8 +13,10 @@
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
+#include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -54,9 +56,10 @@ class entity_impl {
     ENTITY* next = nullptr;
     ENTITY* previous = nullptr;
     std::vector<ENTITY*> children;
-    // Top-level entities only.
+    // Top-level entities only. Built once under the entity's guard (see ensure_topology), so
+    // that tasks on two threads may read one body.
     std::unique_ptr<topology> topo;
-    bool topo_built = false;
+    std::atomic<bool> topo_built{false};
     // Free entities a body took in, waiting to be placed in its topology when it is built.
     std::vector<std::unique_ptr<ENTITY>> adopted;
     // Faces only: the mesh of the last faceting (see api_facet.h).
@@ -97,8 +100,14 @@ TopoDS_Shape normalise_body_shape(const TopoDS_Shape& shape);
 ENTITY* top_of(const ENTITY* e);
 // The body e belongs to, or null for free entities.
 BODY* body_of(const ENTITY* e);
-// Builds the sub-entities of the top-level entity above e when they are not built yet.
+// Builds the sub-entities of the top-level entity above e when they are not built yet; two
+// threads reading one body build them once.
 void ensure_topology(const ENTITY* e);
+// The guard of data an entity builds on demand while it is read (its sub-entity tree, an edge's
+// curve): one of a fixed set of locks, chosen by the entity's address; `use` keeps the two kinds
+// apart, so that holding one never waits for the other.
+enum class guard_use { topology, curve };
+std::mutex& entity_guard(const ENTITY* e, guard_use use);
 // Deletes the sub-entities of a top-level entity.
 void drop_topology(ENTITY* top);
 // The body's transform, or null.

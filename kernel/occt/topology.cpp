@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "kernel/api_topology.h"
 #include "kernel/entity_build.h"
@@ -482,16 +483,35 @@ BODY* body_of(const ENTITY* e) {
     return dynamic_cast<BODY*>(top_of(e));
 }
 
+std::mutex& entity_guard(const ENTITY* e, guard_use use) {
+    constexpr std::size_t kLocks = 64;
+    // Never destroyed: entities may be read from static destructors at unload.
+    static auto* const locks = new std::mutex[2 * kLocks];
+    const auto key = reinterpret_cast<std::uintptr_t>(e);
+    const std::size_t slot = static_cast<std::size_t>((key >> 4) ^ (key >> 12)) % kLocks;
+    return locks[(use == guard_use::topology ? 0 : kLocks) + slot];
+}
+
 void ensure_topology(const ENTITY* e) {
     ENTITY* top = top_of(e);
     if (!top) {
         return;
     }
     entity_impl& ti = impl_of(top);
-    if (ti.topo_built) {
+    if (ti.topo_built.load(std::memory_order_acquire)) {
         return;
     }
-    ti.topo_built = true;
+    // The build itself walks the tree it is making: it sees the part built so far.
+    thread_local const ENTITY* building = nullptr;
+    if (building == top) {
+        return;
+    }
+    const std::lock_guard<std::mutex> guard(entity_guard(top, guard_use::topology));
+    if (ti.topo_built.load(std::memory_order_acquire)) {
+        return;
+    }
+    const ENTITY* const outer = building;
+    building = top;
     ti.topo = std::make_unique<topology>();
     ti.children.clear();
     for (auto& a : ti.adopted) {
@@ -508,7 +528,13 @@ void ensure_topology(const ENTITY* e) {
         tree_builder(top).build();
     } catch (const Standard_Failure&) {
         // A shape the walk cannot take apart shows as far as it got.
+    } catch (...) {
+        building = outer;
+        ti.topo_built.store(true, std::memory_order_release);
+        throw;
     }
+    building = outer;
+    ti.topo_built.store(true, std::memory_order_release);
 }
 
 void drop_topology(ENTITY* top) {
