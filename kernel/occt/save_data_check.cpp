@@ -54,6 +54,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_set>
 
 #include "kernel/occt/save_data_check.h"
@@ -376,6 +377,36 @@ class value_checker {
         TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
         TopExp::MapShapes(shape, TopAbs_EDGE, edges);
         TopExp::MapShapes(shape, TopAbs_FACE, faces);
+        return run(vertices, edges, faces);
+    }
+
+    // Over the distinct shapes a reader made, which are those of the shape it read.
+    bool run(int count, const std::function<const TopoDS_Shape&(int)>& at) {
+        TopTools_IndexedMapOfShape vertices;
+        TopTools_IndexedMapOfShape edges;
+        TopTools_IndexedMapOfShape faces;
+        for (int i = 1; i <= count; ++i) {
+            const TopoDS_Shape& s = at(i);
+            switch (s.ShapeType()) {
+                case TopAbs_VERTEX:
+                    vertices.Add(s);
+                    break;
+                case TopAbs_EDGE:
+                    edges.Add(s);
+                    break;
+                case TopAbs_FACE:
+                    faces.Add(s);
+                    break;
+                default:
+                    break;
+            }
+        }
+        return run(vertices, edges, faces);
+    }
+
+  private:
+    bool run(const TopTools_IndexedMapOfShape& vertices, const TopTools_IndexedMapOfShape& edges,
+             const TopTools_IndexedMapOfShape& faces) {
         for (int i = 1; i <= vertices.Extent(); ++i) {
             if (!vertex(TopoDS::Vertex(vertices(i)))) {
                 return false;
@@ -404,7 +435,6 @@ class value_checker {
         return true;
     }
 
-  private:
     bool tolerance(double t) const { return positive(t) && t <= m_max_tolerance; }
 
     bool vertex(const TopoDS_Vertex& v) {
@@ -497,4 +527,9 @@ class value_checker {
 bool sound_geometry(const TopoDS_Shape& shape) {
     value_checker checker;
     return checker.run(shape);
+}
+
+bool sound_geometry(int count, const std::function<const TopoDS_Shape&(int)>& at) {
+    value_checker checker;
+    return checker.run(count, at);
 }

@@ -5,6 +5,8 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include <functional>
+
 // Coordinates, radii, offsets and parameters of sound geometry lie within this magnitude.
 constexpr double kMaxGeometryValue = 1e12;
 
@@ -13,5 +15,8 @@ constexpr double kMaxGeometryValue = 1e12;
 // and surface lies within its basis, and every edge's parameter ranges are finite and fit its
 // curves. The shape's structure must have been checked first.
 bool sound_geometry(const TopoDS_Shape& shape);
+// The same checks over the distinct shapes a shape reader made (at(1) ... at(count)), without
+// walking the shape again: for a reader's own shapes, the same answer.
+bool sound_geometry(int count, const std::function<const TopoDS_Shape&(int)>& at);
 
 #endif

@@ -382,35 +382,6 @@ struct restored_body {
     SPAtransf transf;
 };
 
-// The engine's binary reader takes a sub-shape reference (orientation byte, shape index,
-// location index) as it finds it: an orientation outside its four values is kept, and every later
-// walk indexes the engine's orientation tables with it. Each reference is checked here as it is
-// read, against the shapes and locations read so far; the stream is consumed exactly as the
-// engine's own reader does.
-class checked_shape_set : public BinTools_ShapeSet {
-  public:
-    void ReadSubs(TopoDS_Shape& s, Standard_IStream& is, const Standard_Integer nb) override {
-        Standard_Character c = '\0';
-        is >> c;
-        if (c == '*') {
-            s = TopoDS_Shape();
-            return;
-        }
-        Standard_Integer index = 0;
-        Standard_Integer loc = 0;
-        BinTools::GetInteger(is, index);
-        BinTools::GetInteger(is, loc);
-        const long long k = static_cast<long long>(nb) - index + 1;
-        if (!is || c < TopAbs_FORWARD || c > TopAbs_EXTERNAL || k < 1 || k > NbShapes() ||
-            loc < 0 || loc > Locations().NbLocations()) {
-            throw Standard_Failure("bad sub-shape reference");
-        }
-        s = Shape(static_cast<Standard_Integer>(k));
-        s.Orientation(static_cast<TopAbs_Orientation>(c));
-        s.Location(Locations().Location(loc), Standard_False);
-    }
-};
-
 template <typename E>
 bool enum_in(const E& e, E lo, E hi) {
     // Read as the underlying integer: a forged value need not be one of the enumerators.
@@ -459,12 +430,20 @@ bool may_hold(TopAbs_ShapeEnum parent, TopAbs_ShapeEnum child) {
     return (kHolds[parent] & bit(child)) != 0;
 }
 
+// The shape's TShape as a T, or null when it is not one; through the engine's own type records,
+// which cost less than a dynamic_cast.
+template <class T>
+const T* tshape_as(const TopoDS_Shape& s) {
+    const TopoDS_TShape* t = s.TShape().get();
+    return t != nullptr && t->IsKind(STANDARD_TYPE(T)) ? static_cast<const T*>(t) : nullptr;
+}
+
 // The geometry a kind of shape must carry. Our saves never hold meshes or polygons, and the
 // engine does not check the node indices of forged ones, so any mesh refuses the shape.
 bool valid_own_data(const TopoDS_Shape& s) {
     switch (s.ShapeType()) {
         case TopAbs_VERTEX: {
-            const auto* tv = dynamic_cast<const BRep_TVertex*>(s.TShape().get());
+            const auto* tv = tshape_as<BRep_TVertex>(s);
             if (!tv || !finite_tolerance(tv->Tolerance())) {
                 return false;
             }
@@ -472,7 +451,7 @@ bool valid_own_data(const TopoDS_Shape& s) {
             return std::isfinite(p.X()) && std::isfinite(p.Y()) && std::isfinite(p.Z());
         }
         case TopAbs_EDGE: {
-            const auto* te = dynamic_cast<const BRep_TEdge*>(s.TShape().get());
+            const auto* te = tshape_as<BRep_TEdge>(s);
             if (!te || !finite_tolerance(te->Tolerance())) {
                 return false;
             }
@@ -498,7 +477,7 @@ bool valid_own_data(const TopoDS_Shape& s) {
             return has_curve;
         }
         case TopAbs_FACE: {
-            const auto* tf = dynamic_cast<const BRep_TFace*>(s.TShape().get());
+            const auto* tf = tshape_as<BRep_TFace>(s);
             return tf && !tf->Surface().IsNull() && finite_tolerance(tf->Tolerance()) &&
                    tf->NbTriangulations() == 0 && valid_location(tf->Location());
         }
@@ -523,12 +502,12 @@ class shape_checker {
             !valid_location(s.Location())) {
             return 0;
         }
-        const TopoDS_TShape* key = s.TShape().get();
-        const auto seen = m_seen.find(key);
-        if (seen != m_seen.end()) {
-            return seen->second;
+        // One look-up per shape: a new entry starts at 0, so a cycle back to this shape finds it
+        // unsound, and the entry (which stays where it is as the map grows) takes the total.
+        const auto [entry, fresh] = m_seen.try_emplace(s.TShape().get(), 0);
+        if (!fresh) {
+            return entry->second;
         }
-        m_seen[key] = 0;  // a cycle back to this shape finds it unsound
         if (!valid_own_data(s)) {
             return 0;
         }
@@ -548,24 +527,28 @@ class shape_checker {
                 return 0;
             }
         }
-        m_seen[key] = total;
+        entry->second = total;
         return total;
     }
+
+    void reserve(std::size_t shapes) { m_seen.reserve(shapes); }
 
   private:
     std::unordered_map<const TopoDS_TShape*, std::uint64_t> m_seen;
 };
 
-bool sound_shape(const TopoDS_Shape& s) {
+// `shapes`: how many distinct shapes the reader made, to size the walk's table once.
+bool sound_shape(const TopoDS_Shape& s, std::size_t shapes) {
     shape_checker checker;
+    checker.reserve(shapes);
     return checker.expanded(s, 0) != 0;
 }
 
 // The engine's section readers take each section title into a fixed buffer without a bound, and
-// size the arrays of meshes and polygons from the counts they read. A first pass over the
-// geometry, with the engine's own section readers, checks that every title is the expected word
-// and that the mesh and polygon sections are empty (our saves never hold any), before the real
-// read. Only the current format is accepted: it is the only one we write.
+// size the arrays of meshes and polygons from the counts they read. Before they run, a walk over
+// the geometry checks that every title is the expected word, that every record fits and that the
+// mesh and polygon sections are empty (our saves never hold any). Only the current format is
+// accepted: it is the only one we write.
 const char kBinaryTitle[] = "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
 
 bool next_title_is(std::istream& in, const char* title) {
@@ -787,44 +770,141 @@ bool ended_at(std::istream& in, std::size_t end) {
     return !in.fail() && static_cast<std::size_t>(in.tellg()) == end;
 }
 
-bool sections_sound(const std::string& blob) {
+// The block starts with the format's title line and the locations section.
+bool binary_head_sound(const std::string& blob, std::istream& in) {
     const std::size_t title = sizeof kBinaryTitle - 1;
     if (blob.compare(0, title, kBinaryTitle) != 0) {
         return false;
     }
-    std::istringstream in(blob, std::ios::in | std::ios::binary);
     in.seekg(static_cast<std::streamoff>(title));
-    if (!next_title_is(in, "Locations")) {
-        return false;
-    }
-    BinTools_LocationSet locations;
-    locations.Read(in);
-    std::size_t end = 0;
-    if (in.fail() || !walk_geometry(blob, in, "Curve2ds", geometry_kind::curve2d, end)) {
-        return false;
-    }
-    BinTools_Curve2dSet curves2d;
-    curves2d.Read(in);
-    if (!ended_at(in, end) || !walk_geometry(blob, in, "Curves", geometry_kind::curve3d, end)) {
-        return false;
-    }
-    BinTools_CurveSet curves;
-    curves.Read(in);
-    if (!ended_at(in, end) || !empty_section(in, "Polygon3D") ||
-        !empty_section(in, "PolygonOnTriangulations") ||
-        !walk_geometry(blob, in, "Surfaces", geometry_kind::surface, end)) {
-        return false;
-    }
-    BinTools_SurfaceSet surfaces;
-    surfaces.Read(in);
-    return ended_at(in, end) && empty_section(in, "Triangulations") && next_title_is(in, "TShapes");
+    const bool ok = next_title_is(in, "Locations");
+    in.seekg(0);
+    return ok && !in.fail();
 }
+
+bool skip_to(std::istream& in, std::size_t at) {
+    in.seekg(static_cast<std::streamoff>(at));
+    return !in.fail();
+}
+
+// From the start of the geometry (the stream is left there): every section title is the expected
+// word, every curve and surface record fits, and the mesh and polygon sections are empty; `end` is
+// where the engine's reading of the geometry must end.
+bool geometry_sound(const std::string& blob, std::istream& in, std::size_t& end) {
+    const std::streampos start = in.tellg();
+    std::size_t at = 0;
+    const bool ok =
+        walk_geometry(blob, in, "Curve2ds", geometry_kind::curve2d, at) && skip_to(in, at) &&
+        walk_geometry(blob, in, "Curves", geometry_kind::curve3d, at) && skip_to(in, at) &&
+        empty_section(in, "Polygon3D") && empty_section(in, "PolygonOnTriangulations") &&
+        walk_geometry(blob, in, "Surfaces", geometry_kind::surface, at) && skip_to(in, at) &&
+        empty_section(in, "Triangulations");
+    if (ok) {
+        end = static_cast<std::size_t>(in.tellg());
+    }
+    in.clear();
+    in.seekg(start);
+    return ok && !in.fail();
+}
+
+// Reads a block in place: the engine's readers take a stream, and a string stream would copy the
+// block. A fence hides the bytes past a point until it is moved again.
+class block_buf : public std::streambuf {
+  public:
+    explicit block_buf(const std::string& block)
+        : m_data(const_cast<char*>(block.data())), m_size(block.size()) {
+        setg(m_data, m_data, m_data + m_size);
+    }
+    void fence(std::size_t end) {
+        end = std::min(end, m_size);
+        const std::size_t at = std::min(static_cast<std::size_t>(gptr() - eback()), end);
+        setg(m_data, m_data + at, m_data + end);
+    }
+
+  protected:
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir,
+                     std::ios_base::openmode which) override {
+        if (!(which & std::ios_base::in)) {
+            return pos_type(off_type(-1));
+        }
+        const off_type base = dir == std::ios_base::beg   ? 0
+                              : dir == std::ios_base::cur ? gptr() - eback()
+                                                          : egptr() - eback();
+        const off_type to = base + off;
+        if (to < 0 || to > egptr() - eback()) {
+            return pos_type(off_type(-1));
+        }
+        setg(eback(), eback() + to, egptr());
+        return pos_type(to);
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+        return seekoff(off_type(pos), std::ios_base::beg, which);
+    }
+
+  private:
+    char* m_data;  // only read through
+    std::size_t m_size;
+};
+
+// The engine's binary reader takes a sub-shape reference (orientation byte, shape index,
+// location index) as it finds it: an orientation outside its four values is kept, and every later
+// walk indexes the engine's orientation tables with it. Each reference is checked here as it is
+// read, against the shapes and locations read so far; the stream is consumed exactly as the
+// engine's own reader does.
+//
+// The geometry is checked in the same read, before the engine's section readers run (see
+// geometry_sound); while they run, the stream ends where the check says the geometry ends, and
+// they must have read exactly that far.
+class checked_shape_set : public BinTools_ShapeSet {
+  public:
+    checked_shape_set(const std::string& blob, block_buf& buf) : m_blob(blob), m_buf(buf) {}
+
+    void ReadGeometry(Standard_IStream& is, const Message_ProgressRange& range) override {
+        std::size_t end = 0;
+        if (is.fail() || !geometry_sound(m_blob, is, end)) {
+            throw Standard_Failure("unsound geometry sections");
+        }
+        m_buf.fence(end);
+        BinTools_ShapeSet::ReadGeometry(is, range);
+        const bool ended = ended_at(is, end);
+        m_buf.fence(m_blob.size());
+        if (!ended || !next_title_is(is, "TShapes")) {
+            throw Standard_Failure("geometry sections read past their records");
+        }
+    }
+
+    void ReadSubs(TopoDS_Shape& s, Standard_IStream& is, const Standard_Integer nb) override {
+        Standard_Character c = '\0';
+        is >> c;
+        if (c == '*') {
+            s = TopoDS_Shape();
+            return;
+        }
+        Standard_Integer index = 0;
+        Standard_Integer loc = 0;
+        BinTools::GetInteger(is, index);
+        BinTools::GetInteger(is, loc);
+        const long long k = static_cast<long long>(nb) - index + 1;
+        if (!is || c < TopAbs_FORWARD || c > TopAbs_EXTERNAL || k < 1 || k > NbShapes() ||
+            loc < 0 || loc > Locations().NbLocations()) {
+            throw Standard_Failure("bad sub-shape reference");
+        }
+        s = Shape(static_cast<Standard_Integer>(k));
+        s.Orientation(static_cast<TopAbs_Orientation>(c));
+        s.Location(Locations().Location(loc), Standard_False);
+    }
+
+  private:
+    const std::string& m_blob;
+    block_buf& m_buf;
+};
 
 // The shape of a block, or a null shape when the engine cannot read it or what it read is not
 // sound enough to hand out.
 TopoDS_Shape read_shape(const std::string& blob, bool text) {
     TopoDS_Shape shape;
-    std::istringstream in(blob, std::ios::in | std::ios::binary);
+    block_buf buf(blob);
+    std::istream in(&buf);
     try {
         if (text) {
             if (!text_shape_sound(blob)) {
@@ -832,22 +912,28 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
             }
             BRep_Builder builder;
             BRepTools::Read(shape, in, builder);
-        } else {
-            if (!sections_sound(blob)) {
+            if (shape.IsNull() || !sound_shape(shape, 0) || !sound_geometry(shape)) {
                 return TopoDS_Shape();
             }
-            checked_shape_set set;
-            set.SetWithTriangles(Standard_True);
-            set.Read(in);
-            set.ReadSubs(shape, in, set.NbShapes());
+            return shape;
         }
+        if (!binary_head_sound(blob, in)) {
+            return TopoDS_Shape();
+        }
+        checked_shape_set set(blob, buf);
+        set.SetWithTriangles(Standard_True);
+        set.Read(in);
+        set.ReadSubs(shape, in, set.NbShapes());
+        // The values are checked over the shapes the reader made, which are the shape's own.
+        if (shape.IsNull() || !sound_shape(shape, static_cast<std::size_t>(set.NbShapes())) ||
+            !sound_geometry(set.NbShapes(),
+                            [&set](int i) -> const TopoDS_Shape& { return set.Shape(i); })) {
+            return TopoDS_Shape();
+        }
+        return shape;
     } catch (const Standard_Failure&) {
         return TopoDS_Shape();
     }
-    if (shape.IsNull() || !sound_shape(shape) || !sound_geometry(shape)) {
-        return TopoDS_Shape();
-    }
-    return shape;
 }
 
 outcome decode_list(byte_source& src, bool text, ENTITY_LIST& list) {
