@@ -11,6 +11,8 @@ thread_local int t_started_depth = 0;
 // call the kernel from another thread than the one that started it. A thread stops only what it
 // started itself, so a worker's start and stop pair never stops the host's modeller.
 std::atomic<int> g_started_count{0};
+// Threads whose own starts outnumber their stops.
+std::atomic<int> g_started_threads{0};
 std::atomic<int> g_base_count{0};
 std::atomic<int> g_logging{0};
 
@@ -45,7 +47,9 @@ logical terminate_base() {
 }
 
 outcome api_start_modeller(int /*size*/) {
-    ++t_started_depth;
+    if (t_started_depth++ == 0) {
+        ++g_started_threads;
+    }
     ++g_started_count;
     return ok();
 }
@@ -54,13 +58,18 @@ outcome api_stop_modeller() {
     if (t_started_depth == 0) {
         return outcome(KERNEL_NOT_STARTED);
     }
-    --t_started_depth;
+    if (--t_started_depth == 0) {
+        --g_started_threads;
+    }
     --g_started_count;
     return ok();
 }
 
 bool modeller_started() {
     return g_started_count.load() > 0;
+}
+int modeller_thread_count() {
+    return g_started_threads.load();
 }
 int base_initialised_count() {
     return g_base_count.load();

@@ -60,6 +60,8 @@ outcome api_delete_ds(DELTA_STATE* ds);
 
 // True while some thread has run api_start_modeller more often than api_stop_modeller.
 bool modeller_started();
+// The threads that hold a start of the modeller (each worker of a pool holds its own).
+int modeller_thread_count();
 // Times the base component has been initialised (not terminated) in the process.
 int base_initialised_count();
 

@@ -11,6 +11,7 @@
 #include <IMeshTools_Parameters.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -20,6 +21,7 @@
 
 #include "kernel/api_facet.h"
 #include "kernel/api_topology.h"
+#include "kernel/modeller.h"
 #include "kernel/occt/construct_bridge.h"
 #include "kernel/occt/polygon_mesh.h"
 
@@ -30,6 +32,8 @@ namespace {
 thread_local MESH_MANAGER* t_mesh_manager = nullptr;
 
 constexpr double degree = 3.14159265358979323846 / 180.0;
+// Fewest faces of an entity that is meshed in parallel (see mesh_in_parallel).
+constexpr int kParallelFacetFaces = 64;
 
 // One face's triangles, ready to hand out: nodes in body coordinates, triangles wound so that
 // they face the normal side.
@@ -257,6 +261,23 @@ bool private_faces(const TopoDS_Shape& shape, const ENTITY_LIST& faces, TopoDS_S
     return true;
 }
 
+// Whether the faces of the shape are meshed on the engine's threads: only for shapes of many faces
+// (below that the threads' start costs more than they gain), and only while no other thread runs
+// the modeller. The threads of a worker pool each start the modeller, so a pool's faceting calls,
+// which run side by side, stay on their own threads and the engine's threads do not come on top of
+// them. The triangles are the same either way: the engine meshes each face on its own.
+bool mesh_in_parallel(const TopoDS_Shape& shape) {
+    if (modeller_thread_count() > 1) {
+        return false;
+    }
+    int faces = 0;
+    for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More() && faces < kParallelFacetFaces;
+         ex.Next()) {
+        ++faces;
+    }
+    return faces >= kParallelFacetFaces;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -341,7 +362,7 @@ outcome api_facet_entity(ENTITY* entity, facet_options* opts) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
         params.Relative = Standard_False;
-        params.InParallel = Standard_False;
+        params.InParallel = mesh_in_parallel(shape) ? Standard_True : Standard_False;
         TopoDS_Shape copy;
         std::vector<TopoDS_Face> meshed;
         if (!private_faces(shape, faces, copy, meshed)) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "kernel/api_facet.h"
 #include "tests/kernel/construct_fixture.h"
@@ -375,6 +377,72 @@ TEST_F(Facet, ParametricFacesCarryTheirUv) {
     }
     api_del_entity(t);
     EXPECT_FALSE(api_facet_entity(nullptr).ok());
+}
+
+// Every node and corner of the entity's meshes, face by face.
+std::vector<double> all_facets(ENTITY* entity) {
+    std::vector<double> all;
+    ENTITY_LIST faces;
+    api_get_faces(entity, faces);
+    for (int f = 0; f < faces.count(); ++f) {
+        INDEXED_MESH* m = nullptr;
+        af_query(faces[f], IDX_MESH_APP, IDX_MESH_ID, m);
+        if (m == nullptr) {
+            all.push_back(-1);
+            continue;
+        }
+        for (int i = 0; i < m->get_num_vertex(); ++i) {
+            const SPAposition p = m->get_position(i);
+            const SPAunit_vector n = m->get_normal(i);
+            all.insert(all.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
+        }
+        for (int p = 0; p < m->get_num_polygon(); ++p) {
+            for (int k = 0; k < 3; ++k) {
+                all.push_back(m->get_polynode_index(p, k));
+            }
+        }
+    }
+    return all;
+}
+
+// A body of many faces is meshed on the engine's threads unless another thread holds a modeller
+// start (as a pool's workers do); the facets are the same either way, and the same as those of
+// each cylinder faceted on its own.
+TEST_F(Facet, ManyFacesGiveTheSameFacetsInParallelAndOnTheCallingThread) {
+    BODY* all = nullptr;
+    for (int i = 0; i < 30; ++i) {
+        const SPAposition base(3.0 * (i % 6), 3.0 * (i / 6), 0.0);
+        BODY* c = nullptr;
+        ASSERT_TRUE(
+            api_solid_cylinder_cone(base, base + SPAvector(0, 0, 2), 1, 1, 1, nullptr, c).ok());
+        if (all == nullptr) {
+            all = c;
+        } else {
+            ASSERT_TRUE(api_combine_body(c, all).ok());
+        }
+    }
+    ENTITY_LIST faces;
+    api_get_faces(all, faces);
+    ASSERT_EQ(faces.count(), 90);
+
+    ASSERT_EQ(modeller_thread_count(), 1);
+    ASSERT_TRUE(api_facet_entity(all).ok());
+    const std::vector<double> parallel = all_facets(all);
+
+    std::vector<double> alone;
+    std::thread worker([&]() {
+        api_start_modeller(0);
+        EXPECT_EQ(modeller_thread_count(), 2);
+        EXPECT_TRUE(api_delete_entity_facets(all).ok());
+        EXPECT_TRUE(api_facet_entity(all).ok());
+        alone = all_facets(all);
+        api_stop_modeller();
+    });
+    worker.join();
+    EXPECT_EQ(modeller_thread_count(), 1);
+    EXPECT_GT(parallel.size(), 90u * 10);
+    EXPECT_EQ(parallel, alone);
+    api_del_entity(all);
 }
 
 }  // namespace
