@@ -56,6 +56,7 @@
 #include <cmath>
 #include <functional>
 #include <unordered_set>
+#include <vector>
 
 #include "kernel/occt/save_data_check.h"
 
@@ -382,20 +383,20 @@ class value_checker {
 
     // Over the distinct shapes a reader made, which are those of the shape it read.
     bool run(int count, const std::function<const TopoDS_Shape&(int)>& at) {
-        TopTools_IndexedMapOfShape vertices;
-        TopTools_IndexedMapOfShape edges;
-        TopTools_IndexedMapOfShape faces;
+        std::vector<const TopoDS_Shape*> vertices;
+        std::vector<const TopoDS_Shape*> edges;
+        std::vector<const TopoDS_Shape*> faces;
         for (int i = 1; i <= count; ++i) {
             const TopoDS_Shape& s = at(i);
             switch (s.ShapeType()) {
                 case TopAbs_VERTEX:
-                    vertices.Add(s);
+                    vertices.push_back(&s);
                     break;
                 case TopAbs_EDGE:
-                    edges.Add(s);
+                    edges.push_back(&s);
                     break;
                 case TopAbs_FACE:
-                    faces.Add(s);
+                    faces.push_back(&s);
                     break;
                 default:
                     break;
@@ -405,29 +406,44 @@ class value_checker {
     }
 
   private:
+    static std::vector<const TopoDS_Shape*> listed(const TopTools_IndexedMapOfShape& map) {
+        std::vector<const TopoDS_Shape*> list;
+        list.reserve(static_cast<std::size_t>(map.Extent()));
+        for (int i = 1; i <= map.Extent(); ++i) {
+            list.push_back(&map(i));
+        }
+        return list;
+    }
+
     bool run(const TopTools_IndexedMapOfShape& vertices, const TopTools_IndexedMapOfShape& edges,
              const TopTools_IndexedMapOfShape& faces) {
-        for (int i = 1; i <= vertices.Extent(); ++i) {
-            if (!vertex(TopoDS::Vertex(vertices(i)))) {
+        return run(listed(vertices), listed(edges), listed(faces));
+    }
+
+    bool run(const std::vector<const TopoDS_Shape*>& vertices,
+             const std::vector<const TopoDS_Shape*>& edges,
+             const std::vector<const TopoDS_Shape*>& faces) {
+        for (const TopoDS_Shape* v : vertices) {
+            if (!vertex(TopoDS::Vertex(*v))) {
                 return false;
             }
         }
         // Tolerances are judged against the extent of the vertices (at least a unit).
         const double extent = std::max(1.0, m_box.IsVoid() ? 0.0 : std::sqrt(m_box.SquareExtent()));
         m_max_tolerance = extent;
-        for (int i = 1; i <= vertices.Extent(); ++i) {
-            const auto* tv = static_cast<const BRep_TVertex*>(vertices(i).TShape().get());
+        for (const TopoDS_Shape* v : vertices) {
+            const auto* tv = static_cast<const BRep_TVertex*>(v->TShape().get());
             if (!tolerance(tv->Tolerance())) {
                 return false;
             }
         }
-        for (int i = 1; i <= edges.Extent(); ++i) {
-            if (!edge(TopoDS::Edge(edges(i)))) {
+        for (const TopoDS_Shape* e : edges) {
+            if (!edge(TopoDS::Edge(*e))) {
                 return false;
             }
         }
-        for (int i = 1; i <= faces.Extent(); ++i) {
-            const auto* tf = static_cast<const BRep_TFace*>(faces(i).TShape().get());
+        for (const TopoDS_Shape* f : faces) {
+            const auto* tf = static_cast<const BRep_TFace*>(f->TShape().get());
             if (!tolerance(tf->Tolerance()) || !m_geometry.surface(tf->Surface())) {
                 return false;
             }

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -74,6 +75,8 @@ constexpr std::uint64_t kMaxProductId = 1u << 16;
 constexpr std::uint64_t kMaxBodies = 1u << 20;
 constexpr std::uint64_t kMaxShapeBytes = std::uint64_t(1) << 31;
 constexpr std::size_t kChunk = 1u << 16;
+// The most a length read from the data reserves before its bytes have arrived.
+constexpr std::uint64_t kReserveCap = std::uint64_t(1) << 22;
 
 struct file_info_state {
     std::mutex mutex;
@@ -315,15 +318,19 @@ class decoder {
         if (m_text && m_last_separator != '\n') {
             return false;
         }
-        // Grow as the data arrives, so a damaged length cannot ask for a huge block up front.
+        // Grow as the data arrives, so a damaged length cannot ask for a huge block up front;
+        // each chunk comes through a buffer that is not cleared first.
         s.clear();
+        s.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, kReserveCap)));
+        if (n > 0 && !m_chunk) {
+            m_chunk.reset(new char[kChunk]);
+        }
         while (n > 0) {
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk));
-            const std::size_t at = s.size();
-            s.resize(at + want);
-            if (!m_src.take(&s[at], want)) {
+            if (!m_src.take(m_chunk.get(), want)) {
                 return false;
             }
+            s.append(m_chunk.get(), want);
             n -= want;
         }
         char nl = 0;
@@ -353,6 +360,7 @@ class decoder {
     byte_source& m_src;
     bool m_text;
     char m_last_separator = 0;
+    std::unique_ptr<char[]> m_chunk;
 };
 
 bool decode_transf(decoder& dec, SPAtransf& t) {
