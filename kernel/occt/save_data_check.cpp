@@ -11,7 +11,6 @@
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BSplCLib.hxx>
-#include <Bnd_Box.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -41,21 +40,22 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Vertex.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <gp_Ax22d.hxx>
 #include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
+#include <gp_Pln.hxx>
+#include <gp_Trsf.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kernel/occt/save_data_check.h"
@@ -69,8 +69,11 @@ constexpr double kHalfPi = 1.57079632679489661923;
 bool sane(double v) {
     return std::isfinite(v) && std::abs(v) <= kMaxGeometryValue;
 }
+// Radii, focal distances, weights and tolerances: positive, and not so small that the engine's
+// algorithms lose all precision on them (its own confusion distance is 1e-7).
+constexpr double kMinSize = 1e-9;
 bool positive(double v) {
-    return sane(v) && v > 0.0;
+    return sane(v) && v >= kMinSize;
 }
 bool sane(const gp_XYZ& p) {
     return sane(p.X()) && sane(p.Y()) && sane(p.Z());
@@ -106,6 +109,17 @@ bool sane(const gp_Ax2d& a) {
 }
 bool sane(const gp_Ax22d& a) {
     return sane(a.Location()) && sane(a.XDirection()) && sane(a.YDirection());
+}
+
+// A placement: a finite translation of a sane size, a scale neither vanishing nor huge.
+bool sane(const TopLoc_Location& l) {
+    if (l.IsIdentity()) {
+        return true;
+    }
+    const gp_Trsf t = l.Transformation();
+    const double scale = std::abs(t.ScaleFactor());
+    return sane(t.TranslationPart()) && std::isfinite(scale) && scale >= kMinSize &&
+           scale <= 1.0 / kMinSize;
 }
 
 // [first, last] lies in [lo, hi], allowing for rounding.
@@ -199,42 +213,49 @@ bool trim_fits(const Curve& basis, double first, double last) {
             within(first, last, basis.FirstParameter(), basis.LastParameter()));
 }
 
+// The object as the given class when it is exactly that class (the readers make no others): a
+// comparison of type descriptors, much cheaper than a chain of dynamic casts.
+template <typename T, typename H>
+const T* exactly(const H& h) {
+    return h->DynamicType() == STANDARD_TYPE(T) ? static_cast<const T*>(h.get()) : nullptr;
+}
+
 class geometry_checker {
   public:
     bool curve(const Handle(Geom_Curve) & c, int depth = 0) {
         if (c.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (!m_done.insert(c.get()).second) {
+        if (nests_or_costs(c) && !m_done.insert(c.get()).second) {
             return true;
         }
-        if (const auto* l = dynamic_cast<const Geom_Line*>(c.get())) {
+        if (const auto* l = exactly<Geom_Line>(c)) {
             return sane(l->Position());
         }
-        if (const auto* k = dynamic_cast<const Geom_Circle*>(c.get())) {
+        if (const auto* k = exactly<Geom_Circle>(c)) {
             return sane(k->Position()) && positive(k->Radius());
         }
-        if (const auto* e = dynamic_cast<const Geom_Ellipse*>(c.get())) {
+        if (const auto* e = exactly<Geom_Ellipse>(c)) {
             return sane(e->Position()) && positive(e->MinorRadius()) &&
                    positive(e->MajorRadius()) && e->MajorRadius() >= e->MinorRadius();
         }
-        if (const auto* h = dynamic_cast<const Geom_Hyperbola*>(c.get())) {
+        if (const auto* h = exactly<Geom_Hyperbola>(c)) {
             return sane(h->Position()) && positive(h->MinorRadius()) && positive(h->MajorRadius());
         }
-        if (const auto* p = dynamic_cast<const Geom_Parabola*>(c.get())) {
+        if (const auto* p = exactly<Geom_Parabola>(c)) {
             return sane(p->Position()) && positive(p->Focal());
         }
-        if (const auto* b = dynamic_cast<const Geom_BezierCurve*>(c.get())) {
+        if (const auto* b = exactly<Geom_BezierCurve>(c)) {
             return sane_bezier_curve(*b);
         }
-        if (const auto* s = dynamic_cast<const Geom_BSplineCurve*>(c.get())) {
+        if (const auto* s = exactly<Geom_BSplineCurve>(c)) {
             return sane_bspline_curve(*s);
         }
-        if (const auto* t = dynamic_cast<const Geom_TrimmedCurve*>(c.get())) {
+        if (const auto* t = exactly<Geom_TrimmedCurve>(c)) {
             return curve(t->BasisCurve(), depth + 1) &&
                    trim_fits(*t->BasisCurve(), t->FirstParameter(), t->LastParameter());
         }
-        if (const auto* o = dynamic_cast<const Geom_OffsetCurve*>(c.get())) {
+        if (const auto* o = exactly<Geom_OffsetCurve>(c)) {
             return sane(o->Offset()) && sane(o->Direction()) && curve(o->BasisCurve(), depth + 1);
         }
         return false;
@@ -244,36 +265,36 @@ class geometry_checker {
         if (c.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (!m_done.insert(c.get()).second) {
+        if (nests_or_costs(c) && !m_done.insert(c.get()).second) {
             return true;
         }
-        if (const auto* l = dynamic_cast<const Geom2d_Line*>(c.get())) {
+        if (const auto* l = exactly<Geom2d_Line>(c)) {
             return sane(l->Position());
         }
-        if (const auto* k = dynamic_cast<const Geom2d_Circle*>(c.get())) {
+        if (const auto* k = exactly<Geom2d_Circle>(c)) {
             return sane(k->Position()) && positive(k->Radius());
         }
-        if (const auto* e = dynamic_cast<const Geom2d_Ellipse*>(c.get())) {
+        if (const auto* e = exactly<Geom2d_Ellipse>(c)) {
             return sane(e->Position()) && positive(e->MinorRadius()) &&
                    positive(e->MajorRadius()) && e->MajorRadius() >= e->MinorRadius();
         }
-        if (const auto* h = dynamic_cast<const Geom2d_Hyperbola*>(c.get())) {
+        if (const auto* h = exactly<Geom2d_Hyperbola>(c)) {
             return sane(h->Position()) && positive(h->MinorRadius()) && positive(h->MajorRadius());
         }
-        if (const auto* p = dynamic_cast<const Geom2d_Parabola*>(c.get())) {
+        if (const auto* p = exactly<Geom2d_Parabola>(c)) {
             return sane(p->Position()) && positive(p->Focal());
         }
-        if (const auto* b = dynamic_cast<const Geom2d_BezierCurve*>(c.get())) {
+        if (const auto* b = exactly<Geom2d_BezierCurve>(c)) {
             return sane_bezier_curve(*b);
         }
-        if (const auto* s = dynamic_cast<const Geom2d_BSplineCurve*>(c.get())) {
+        if (const auto* s = exactly<Geom2d_BSplineCurve>(c)) {
             return sane_bspline_curve(*s);
         }
-        if (const auto* t = dynamic_cast<const Geom2d_TrimmedCurve*>(c.get())) {
+        if (const auto* t = exactly<Geom2d_TrimmedCurve>(c)) {
             return curve2d(t->BasisCurve(), depth + 1) &&
                    trim_fits(*t->BasisCurve(), t->FirstParameter(), t->LastParameter());
         }
-        if (const auto* o = dynamic_cast<const Geom2d_OffsetCurve*>(c.get())) {
+        if (const auto* o = exactly<Geom2d_OffsetCurve>(c)) {
             return sane(o->Offset()) && curve2d(o->BasisCurve(), depth + 1);
         }
         return false;
@@ -283,52 +304,68 @@ class geometry_checker {
         if (s.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (!m_done.insert(s.get()).second) {
+        if (nests_or_costs(s) && !m_done.insert(s.get()).second) {
             return true;
         }
-        if (const auto* p = dynamic_cast<const Geom_Plane*>(s.get())) {
+        if (const auto* p = exactly<Geom_Plane>(s)) {
             return sane(p->Position());
         }
-        if (const auto* c = dynamic_cast<const Geom_CylindricalSurface*>(s.get())) {
+        if (const auto* c = exactly<Geom_CylindricalSurface>(s)) {
             return sane(c->Position()) && positive(c->Radius());
         }
-        if (const auto* k = dynamic_cast<const Geom_ConicalSurface*>(s.get())) {
+        if (const auto* k = exactly<Geom_ConicalSurface>(s)) {
             const double a = k->SemiAngle();
             return sane(k->Position()) && sane(k->RefRadius()) && k->RefRadius() >= 0.0 &&
                    std::isfinite(a) && std::abs(a) > 1e-12 && std::abs(a) < kHalfPi;
         }
-        if (const auto* sp = dynamic_cast<const Geom_SphericalSurface*>(s.get())) {
+        if (const auto* sp = exactly<Geom_SphericalSurface>(s)) {
             return sane(sp->Position()) && positive(sp->Radius());
         }
-        if (const auto* t = dynamic_cast<const Geom_ToroidalSurface*>(s.get())) {
+        if (const auto* t = exactly<Geom_ToroidalSurface>(s)) {
             return sane(t->Position()) && positive(t->MajorRadius()) && positive(t->MinorRadius());
         }
-        if (const auto* e = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*>(s.get())) {
+        if (const auto* e = exactly<Geom_SurfaceOfLinearExtrusion>(s)) {
             return sane(e->Direction()) && curve(e->BasisCurve(), depth + 1);
         }
-        if (const auto* r = dynamic_cast<const Geom_SurfaceOfRevolution*>(s.get())) {
+        if (const auto* r = exactly<Geom_SurfaceOfRevolution>(s)) {
             return sane(r->Axis()) && curve(r->BasisCurve(), depth + 1);
         }
-        if (const auto* b = dynamic_cast<const Geom_BezierSurface*>(s.get())) {
+        if (const auto* b = exactly<Geom_BezierSurface>(s)) {
             return bezier_surface(*b);
         }
-        if (const auto* b = dynamic_cast<const Geom_BSplineSurface*>(s.get())) {
+        if (const auto* b = exactly<Geom_BSplineSurface>(s)) {
             return sane_knots(b->UKnots(), b->UMultiplicities(), b->UDegree(), b->NbUPoles(),
                               b->IsUPeriodic()) &&
                    sane_knots(b->VKnots(), b->VMultiplicities(), b->VDegree(), b->NbVPoles(),
                               b->IsVPeriodic()) &&
                    sane_poles(b->Poles()) && sane_weights(b->Weights());
         }
-        if (const auto* t = dynamic_cast<const Geom_RectangularTrimmedSurface*>(s.get())) {
+        if (const auto* t = exactly<Geom_RectangularTrimmedSurface>(s)) {
             return surface(t->BasisSurface(), depth + 1) && rect_trim_fits(*t);
         }
-        if (const auto* o = dynamic_cast<const Geom_OffsetSurface*>(s.get())) {
+        if (const auto* o = exactly<Geom_OffsetSurface>(s)) {
             return sane(o->Offset()) && surface(o->BasisSurface(), depth + 1);
         }
         return false;
     }
 
   private:
+    // Elementary geometry is checked again wherever it is met (cheaper than remembering it);
+    // splines and geometry built on a basis are checked once.
+    template <typename H>
+    static bool nests_or_costs(const H& h) {
+        const Handle(Standard_Type)& t = h->DynamicType();
+        return t == STANDARD_TYPE(Geom_BSplineCurve) || t == STANDARD_TYPE(Geom_BezierCurve) ||
+               t == STANDARD_TYPE(Geom_TrimmedCurve) || t == STANDARD_TYPE(Geom_OffsetCurve) ||
+               t == STANDARD_TYPE(Geom2d_BSplineCurve) || t == STANDARD_TYPE(Geom2d_BezierCurve) ||
+               t == STANDARD_TYPE(Geom2d_TrimmedCurve) || t == STANDARD_TYPE(Geom2d_OffsetCurve) ||
+               t == STANDARD_TYPE(Geom_BSplineSurface) || t == STANDARD_TYPE(Geom_BezierSurface) ||
+               t == STANDARD_TYPE(Geom_RectangularTrimmedSurface) ||
+               t == STANDARD_TYPE(Geom_OffsetSurface) ||
+               t == STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion) ||
+               t == STANDARD_TYPE(Geom_SurfaceOfRevolution);
+    }
+
     static bool bezier_surface(const Geom_BezierSurface& b) {
         if (b.UDegree() < 1 || b.UDegree() > BSplCLib::MaxDegree() || b.VDegree() < 1 ||
             b.VDegree() > BSplCLib::MaxDegree()) {
@@ -372,79 +409,53 @@ bool range_fits(const Handle(Curve) & c, double first, double last) {
 class value_checker {
   public:
     bool run(const TopoDS_Shape& shape) {
-        TopTools_IndexedMapOfShape vertices;
-        TopTools_IndexedMapOfShape edges;
-        TopTools_IndexedMapOfShape faces;
-        TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
-        TopExp::MapShapes(shape, TopAbs_EDGE, edges);
-        TopExp::MapShapes(shape, TopAbs_FACE, faces);
-        return run(vertices, edges, faces);
+        collect(shape);
+        return check();
     }
 
-    // Over the distinct shapes a reader made, which are those of the shape it read.
+    // Over the distinct shapes a reader made (those of the shape it read), without walking it:
+    // each is taken once, and the placements of their sub-shapes are those of every occurrence.
     bool run(int count, const std::function<const TopoDS_Shape&(int)>& at) {
-        std::vector<const TopoDS_Shape*> vertices;
-        std::vector<const TopoDS_Shape*> edges;
-        std::vector<const TopoDS_Shape*> faces;
         for (int i = 1; i <= count; ++i) {
             const TopoDS_Shape& s = at(i);
-            switch (s.ShapeType()) {
-                case TopAbs_VERTEX:
-                    vertices.push_back(&s);
-                    break;
-                case TopAbs_EDGE:
-                    edges.push_back(&s);
-                    break;
-                case TopAbs_FACE:
-                    faces.push_back(&s);
-                    break;
-                default:
-                    break;
+            add(s);
+            for (TopoDS_Iterator it(s, Standard_False, Standard_False); it.More(); it.Next()) {
+                if (!sane(it.Value().Location())) {
+                    return false;
+                }
             }
         }
-        return run(vertices, edges, faces);
+        return check();
     }
 
   private:
-    static std::vector<const TopoDS_Shape*> listed(const TopTools_IndexedMapOfShape& map) {
-        std::vector<const TopoDS_Shape*> list;
-        list.reserve(static_cast<std::size_t>(map.Extent()));
-        for (int i = 1; i <= map.Extent(); ++i) {
-            list.push_back(&map(i));
+    bool check() {
+        if (m_bad_location) {
+            return false;
         }
-        return list;
-    }
-
-    bool run(const TopTools_IndexedMapOfShape& vertices, const TopTools_IndexedMapOfShape& edges,
-             const TopTools_IndexedMapOfShape& faces) {
-        return run(listed(vertices), listed(edges), listed(faces));
-    }
-
-    bool run(const std::vector<const TopoDS_Shape*>& vertices,
-             const std::vector<const TopoDS_Shape*>& edges,
-             const std::vector<const TopoDS_Shape*>& faces) {
-        for (const TopoDS_Shape* v : vertices) {
-            if (!vertex(TopoDS::Vertex(*v))) {
+        for (const BRep_TVertex* v : m_vertices) {
+            if (!vertex(*v)) {
                 return false;
             }
         }
         // Tolerances are judged against the extent of the vertices (at least a unit).
-        const double extent = std::max(1.0, m_box.IsVoid() ? 0.0 : std::sqrt(m_box.SquareExtent()));
-        m_max_tolerance = extent;
-        for (const TopoDS_Shape* v : vertices) {
-            const auto* tv = static_cast<const BRep_TVertex*>(v->TShape().get());
-            if (!tolerance(tv->Tolerance())) {
+        const double extent = m_vertices.empty() ? 0.0 : (m_hi - m_lo).Modulus();
+        m_max_tolerance = std::max(1.0, extent);
+        for (const BRep_TVertex* v : m_vertices) {
+            if (!tolerance(v->Tolerance())) {
                 return false;
             }
         }
-        for (const TopoDS_Shape* e : edges) {
-            if (!edge(TopoDS::Edge(*e))) {
+        for (const TopoDS_Shape& e : m_edges) {
+            const auto& te = *static_cast<const BRep_TEdge*>(e.TShape().get());
+            if (!edge(te) || !ends_meet(e, te)) {
                 return false;
             }
         }
-        for (const TopoDS_Shape* f : faces) {
-            const auto* tf = static_cast<const BRep_TFace*>(f->TShape().get());
-            if (!tolerance(tf->Tolerance()) || !m_geometry.surface(tf->Surface())) {
+        for (const TopoDS_Shape& face : m_faces) {
+            const auto* f = static_cast<const BRep_TFace*>(face.TShape().get());
+            if (!tolerance(f->Tolerance()) || !sane(f->Location()) ||
+                !m_geometry.surface(f->Surface()) || !wires_fit(face, *f)) {
                 return false;
             }
         }
@@ -453,14 +464,55 @@ class value_checker {
 
     bool tolerance(double t) const { return positive(t) && t <= m_max_tolerance; }
 
-    bool vertex(const TopoDS_Vertex& v) {
-        const auto* tv = static_cast<const BRep_TVertex*>(v.TShape().get());
-        if (!sane(tv->Pnt())) {
+    // Every vertex, edge and face once (the structure was checked: each has its own kind of
+    // TShape).
+    void collect(const TopoDS_Shape& s) {
+        if (!sane(s.Location())) {
+            m_bad_location = true;
+        }
+        if (!m_seen.insert(s.TShape().get()).second) {
+            return;
+        }
+        add(s);
+        if (s.ShapeType() == TopAbs_VERTEX) {
+            return;
+        }
+        for (TopoDS_Iterator it(s, Standard_False, Standard_False); it.More(); it.Next()) {
+            collect(it.Value());
+        }
+    }
+
+    void add(const TopoDS_Shape& s) {
+        switch (s.ShapeType()) {
+            case TopAbs_VERTEX:
+                m_vertices.push_back(static_cast<const BRep_TVertex*>(s.TShape().get()));
+                break;
+            case TopAbs_EDGE:
+                m_edges.push_back(s);
+                break;
+            case TopAbs_FACE:
+                m_faces.push_back(s);
+                break;
+            default:
+                break;
+        }
+    }
+
+    bool vertex(const BRep_TVertex& tv) {
+        const gp_XYZ& p = tv.Pnt().XYZ();
+        if (!sane(p)) {
             return false;
         }
-        m_box.Add(tv->Pnt());
-        for (const Handle(BRep_PointRepresentation) & rep : tv->Points()) {
-            if (rep.IsNull() || !sane(rep->Parameter())) {
+        if (m_lo.X() > m_hi.X()) {
+            m_lo = p;
+            m_hi = p;
+        }
+        m_lo.SetCoord(std::min(m_lo.X(), p.X()), std::min(m_lo.Y(), p.Y()),
+                      std::min(m_lo.Z(), p.Z()));
+        m_hi.SetCoord(std::max(m_hi.X(), p.X()), std::max(m_hi.Y(), p.Y()),
+                      std::max(m_hi.Z(), p.Z()));
+        for (const Handle(BRep_PointRepresentation) & rep : tv.Points()) {
+            if (rep.IsNull() || !sane(rep->Parameter()) || !sane(rep->Location())) {
                 return false;
             }
             if (rep->IsPointOnCurve() && !m_geometry.curve(rep->Curve())) {
@@ -478,8 +530,8 @@ class value_checker {
         return true;
     }
 
-    bool edge(const TopoDS_Edge& e) {
-        const auto* te = static_cast<const BRep_TEdge*>(e.TShape().get());
+    bool edge(const BRep_TEdge& e) {
+        const BRep_TEdge* te = &e;
         if (!tolerance(te->Tolerance())) {
             return false;
         }
@@ -487,8 +539,13 @@ class value_checker {
         double first = 0.0;
         double last = 0.0;
         for (const Handle(BRep_CurveRepresentation) & rep : te->Curves()) {
+            if (!sane(rep->Location())) {
+                return false;
+            }
             // A seam's record is also a regularity record: geometric records first.
-            const auto* g = dynamic_cast<const BRep_GCurve*>(rep.get());
+            const auto* g = rep->IsCurve3D() || rep->IsCurveOnSurface()
+                                ? static_cast<const BRep_GCurve*>(rep.get())
+                                : nullptr;
             if (!g) {
                 if (!rep->IsRegularity() || !m_geometry.surface(rep->Surface()) ||
                     !m_geometry.surface(rep->Surface2())) {
@@ -533,8 +590,144 @@ class value_checker {
         return true;
     }
 
+    // The gap allowed between a vertex and the end of a curve of its edge: what the engine's
+    // own checks allow, with room for rounding.
+    static double gap(double vertex_tolerance, double edge_tolerance) {
+        return 10.0 * std::max(vertex_tolerance, edge_tolerance) + 1e-6;
+    }
+
+    // The edge's first and last vertex lie where each of its curves starts and ends (in the
+    // edge's own frame). Geometry forged so that it no longer meets makes the engine's
+    // algorithms fail part-way and leave what they built.
+    static bool ends_meet(const TopoDS_Shape& edge, const BRep_TEdge& te) {
+        gp_Pnt ends[2];
+        double tolerances[2] = {-1.0, -1.0};
+        for (TopoDS_Iterator it(edge, Standard_False, Standard_False); it.More(); it.Next()) {
+            const TopoDS_Shape& v = it.Value();
+            const int k = v.Orientation() == TopAbs_FORWARD    ? 0
+                          : v.Orientation() == TopAbs_REVERSED ? 1
+                                                               : -1;
+            if (k >= 0) {
+                const auto* tv = static_cast<const BRep_TVertex*>(v.TShape().get());
+                ends[k] = tv->Pnt().Transformed(v.Location().Transformation());
+                tolerances[k] = tv->Tolerance();
+            }
+        }
+        try {
+            for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
+                if (!rep->IsCurve3D() && !rep->IsCurveOnSurface()) {
+                    continue;
+                }
+                const auto& g = static_cast<const BRep_GCurve&>(*rep);
+                if (g.IsCurve3D() && g.Curve3D().IsNull()) {
+                    continue;
+                }
+                const gp_Trsf placed = g.Location().Transformation();
+                for (int k = 0; k < 2; ++k) {
+                    if (tolerances[k] < 0.0) {
+                        continue;
+                    }
+                    const double u = k == 0 ? g.First() : g.Last();
+                    const double allowed = gap(tolerances[k], te.Tolerance());
+                    if (g.IsCurve3D()) {
+                        if (g.Curve3D()->Value(u).Transformed(placed).Distance(ends[k]) > allowed) {
+                            return false;
+                        }
+                        continue;
+                    }
+                    const Handle(Geom_Surface)& surface = g.Surface();
+                    for (const Geom2d_Curve* pc :
+                         {g.PCurve().get(),
+                          g.IsCurveOnClosedSurface() ? g.PCurve2().get() : nullptr}) {
+                        if (!pc) {
+                            continue;
+                        }
+                        const gp_Pnt2d uv = pc->Value(u);
+                        if (surface->Value(uv.X(), uv.Y()).Transformed(placed).Distance(ends[k]) >
+                            allowed) {
+                            return false;
+                        }
+                    }
+                }
+            }
+        } catch (const Standard_Failure&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The curve of the edge on the face's surface, placed as the face places the edge. On a plane
+    // the engine makes one when asked, from the 3D curve: then the edge's vertices must lie on
+    // the plane.
+    static bool has_curve_on(const TopoDS_Shape& edge, const BRep_TEdge& te, const BRep_TFace& tf) {
+        const Handle(Geom_Surface)& surface = tf.Surface();
+        const TopLoc_Location l = tf.Location().Predivided(edge.Location());
+        for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
+            if (rep->IsCurveOnSurface(surface, l)) {
+                return true;
+            }
+        }
+        const auto* plane = exactly<Geom_Plane>(surface);
+        if (!plane) {
+            return false;
+        }
+        const gp_Pln placed = plane->Pln().Transformed(tf.Location().Transformation());
+        for (TopoDS_Iterator v(edge, Standard_False, Standard_True); v.More(); v.Next()) {
+            const auto* tv = static_cast<const BRep_TVertex*>(v.Value().TShape().get());
+            const gp_Pnt p = tv->Pnt().Transformed(v.Value().Location().Transformation());
+            if (placed.Distance(p) > gap(tv->Tolerance(), te.Tolerance())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Every wire of the face is closed (each vertex is left as often as it is reached, seams and
+    // degenerate edges included), and every edge has its curve on the face's surface: the
+    // classifier and the mesher walk the wires by these curves and fail part-way without them.
+    static bool wires_fit(const TopoDS_Shape& face, const BRep_TFace& tf) {
+        for (TopoDS_Iterator w(face, Standard_False, Standard_True); w.More(); w.Next()) {
+            if (w.Value().ShapeType() != TopAbs_WIRE) {
+                continue;
+            }
+            std::vector<std::pair<const TopoDS_TShape*, int>> ends;
+            for (TopoDS_Iterator e(w.Value(), Standard_True, Standard_True); e.More(); e.Next()) {
+                const TopoDS_Shape& edge = e.Value();
+                const auto& te = *static_cast<const BRep_TEdge*>(edge.TShape().get());
+                if (!has_curve_on(edge, te, tf)) {
+                    return false;
+                }
+                for (TopoDS_Iterator v(edge, Standard_True, Standard_False); v.More(); v.Next()) {
+                    const TopAbs_Orientation o = v.Value().Orientation();
+                    if (o == TopAbs_FORWARD || o == TopAbs_REVERSED) {
+                        ends.emplace_back(v.Value().TShape().get(), o == TopAbs_FORWARD ? 1 : -1);
+                    }
+                }
+            }
+            std::sort(ends.begin(), ends.end());
+            for (std::size_t i = 0; i < ends.size();) {
+                int balance = 0;
+                std::size_t j = i;
+                for (; j < ends.size() && ends[j].first == ends[i].first; ++j) {
+                    balance += ends[j].second;
+                }
+                if (balance != 0) {
+                    return false;
+                }
+                i = j;
+            }
+        }
+        return true;
+    }
+
     geometry_checker m_geometry;
-    Bnd_Box m_box;
+    std::unordered_set<const TopoDS_TShape*> m_seen;
+    std::vector<const BRep_TVertex*> m_vertices;
+    std::vector<TopoDS_Shape> m_edges;
+    std::vector<TopoDS_Shape> m_faces;
+    bool m_bad_location = false;
+    gp_XYZ m_lo{1.0, 0.0, 0.0};  // empty until the first vertex: lo above hi
+    gp_XYZ m_hi{0.0, 0.0, 0.0};
     double m_max_tolerance = 0.0;
 };
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/api_construct.h"
@@ -138,10 +140,19 @@ std::string shape_text_of(const std::string& save) {
 // or leaked.
 TEST_F(SaveDataTest, ForgedFilesFromTheMutationProbeAreRefused) {
     const char* const files[] = {
-        "text_restore_segv.kvk",   "text_restore_hang.kvk",
-        "text_restore_oom.kvk",    "binary_facet_hang.kvk",
-        "binary_facet_leak.kvk",   "binary_point_in_body_hang.kvk",
-        "binary_mass_pr_hang.kvk", "binary_point_distance_hang.kvk",
+        "text_restore_segv.kvk",
+        "text_restore_hang.kvk",
+        "text_restore_oom.kvk",
+        "binary_facet_hang.kvk",
+        "binary_facet_leak.kvk",
+        "binary_point_in_body_hang.kvk",
+        "binary_mass_pr_hang.kvk",
+        "binary_point_distance_hang.kvk",
+        // Found by the mutation fuzzer: a sphere of radius 5e-309, a placement 1e161 away,
+        // faces moved off their edges; each made the classifier or the mesher leak.
+        "binary_tiny_sphere_leak.kvk",
+        "binary_far_location_leak.kvk",
+        "binary_moved_faces_leak.kvk",
     };
     for (const char* name : files) {
         SCOPED_TRACE(name);
@@ -351,4 +362,101 @@ TEST_F(SaveDataTest, ForgedShapeTextIsRefused) {
     apply(trimmed, "Polygon3D", "8 0 1 " + circle + "1\nPolygon3D");
     EXPECT_TRUE(restore_and_query(with_shape_text(save, trimmed), count).ok());
     EXPECT_EQ(count, 1);
+}
+
+// Seeds for the mutation fuzzer: with KAVO_WRITE_SAVE_SEEDS set to a folder, saves of bodies of
+// every kind of geometry the library makes are written there, in text and binary.
+TEST_F(SaveDataTest, WritesMutationSeedsWhenAsked) {
+    const char* dir = std::getenv("KAVO_WRITE_SAVE_SEEDS");
+    if (!dir) {
+        GTEST_SKIP() << "KAVO_WRITE_SAVE_SEEDS not set";
+    }
+    std::vector<std::pair<std::string, BODY*>> bodies;
+    BODY* b = nullptr;
+    ASSERT_TRUE(api_solid_torus(SPAposition(0, 0, 0), 3, 1, b).ok());
+    bodies.emplace_back("torus", b);
+    ASSERT_TRUE(
+        api_solid_cylinder_cone(SPAposition(0, 0, 0), SPAposition(1, 1, 3), 2, 2, 1, nullptr, b)
+            .ok());
+    bodies.emplace_back("elliptic_cone", b);
+    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
+                                        nullptr, b)
+                    .ok());
+    bodies.emplace_back("cylinder", b);
+    EDGE* helix = nullptr;
+    ASSERT_TRUE(api_edge_helix(SPAposition(0, 0, 0), SPAposition(0, 0, 4.5), SPAvector(1, 0, 0), 1,
+                               1.5, TRUE, helix)
+                    .ok());
+    EDGE* edges[] = {helix};
+    ASSERT_TRUE(api_make_ewire(1, edges, b).ok());
+    bodies.emplace_back("helix_wire", b);
+    ASSERT_TRUE(api_solid_sphere(SPAposition(1, 1, 1), 2, b).ok());
+    ASSERT_TRUE(api_transform_entity(b, translate_transf(SPAvector(3, 0, 0))).ok());
+    bodies.emplace_back("moved_sphere", b);
+    BODY* cut = box(SPAposition(0, 0, 0), SPAposition(4, 4, 4));
+    BODY* hole = nullptr;
+    ASSERT_TRUE(
+        api_solid_cylinder_cone(SPAposition(2, 2, -1), SPAposition(2, 2, 5), 1, 1, 1, nullptr, hole)
+            .ok());
+    BODY* result = nullptr;
+    ASSERT_TRUE(api_boolean(hole, cut, SUBTRACTION, NDBOOL_KEEP_NEITHER, result).ok());
+    bodies.emplace_back("box_with_hole", cut);
+    for (const auto& [name, body] : bodies) {
+        ENTITY_LIST one;
+        one.add(body);
+        std::ofstream(std::string(dir) + "/text_" + name + ".kvk", std::ios::binary)
+            << text_save(one);
+        std::ofstream(std::string(dir) + "/binary_" + name + ".kvk", std::ios::binary)
+            << binary_save(body);
+        api_del_entity(body);
+    }
+}
+
+// Values that each pass alone but no longer fit together, or sizes the engine's algorithms
+// cannot work with: refused before a body is handed out (on such bodies the classifier, the
+// distance search and the mesher fail part-way and leak what they built).
+TEST_F(SaveDataTest, GeometryThatNoLongerMeetsIsRefused) {
+    BODY* cyl = nullptr;
+    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
+                                        nullptr, cyl)
+                    .ok());
+    ENTITY_LIST one;
+    one.add(cyl);
+    const std::string save = text_save(one);
+    api_del_entity(cyl);
+    const std::string shape = shape_text_of(save);
+    struct Edit {
+        const char* what;
+        const char* find;
+        const char* replace;
+    };
+    const Edit edits[] = {
+        {"a vertex off its edges", "0.5 -1.22464679914735e-16 2\n",
+         "0.7 -1.22464679914735e-16 2\n"},
+        {"the top circle moved", "2 0 0 2 0 0 1 1 0 -0 -0 1 0 0.5",
+         "2 0 0 2.5 0 0 1 1 0 -0 -0 1 0 0.5"},
+        {"the top plane moved", "1 0 0 2 0 0 1 1 0 -0 -0 1 0 \n", "1 0 0 3 0 0 1 1 0 -0 -0 1 0 \n"},
+        {"a seam on the wrong surface", "4CN 1 0", "4CN 2 0"},
+        {"a 2D circle radius below any precision", "-0 1 0.5\n1 6.28", "-0 1 1e-12\n1 6.28"},
+        {"a cylinder radius below any precision", "2 0 0 -2 0 0 1 1 0 -0 -0 1 0 0.5\n1 0 0 2",
+         "2 0 0 -2 0 0 1 1 0 -0 -0 1 0 1e-12\n1 0 0 2"},
+        {"a placement far out", "Locations 0", "Locations 1\n1 1 0 0 0 0 1 0 1e161 0 0 1 0"},
+        {"a scaled placement", "Locations 0", "Locations 1\n1 1e-12 0 0 0 0 1e-12 0 0 0 0 1e-12 0"},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        std::string forged = shape;
+        const std::size_t at = forged.find(e.find);
+        ASSERT_NE(at, std::string::npos);
+        forged.replace(at, std::strlen(e.find), e.replace);
+        if (std::strncmp(e.find, "Locations", 9) == 0) {
+            // Every sub-shape of the root placed by the new location.
+            const std::size_t root = forged.rfind("+1 0");
+            forged.replace(root, 4, "+1 1");
+        }
+        int count = -1;
+        EXPECT_EQ(restore_and_query(with_shape_text(save, forged), count).error_number(),
+                  KERNEL_BAD_DATA);
+        EXPECT_EQ(count, 0);
+    }
 }
