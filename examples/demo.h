@@ -14,5 +14,6 @@ void DemoKernelConstruct();
 void DemoRealBody();
 void DemoBodyFactory();
 void DemoHiddenLine();
+void DemoConverter();
 
 #endif

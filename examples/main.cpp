@@ -14,5 +14,6 @@ int main() {
     DemoRealBody();
     DemoBodyFactory();
     DemoHiddenLine();
+    DemoConverter();
     return 0;
 }

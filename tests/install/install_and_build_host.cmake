@@ -1,5 +1,5 @@
 # Installs the built library into a temporary prefix, builds examples/ against that prefix with
-# find_package(kavogeom), and runs the demo.
+# find_package(kavogeom), runs the demo, then builds and runs the converter host the same way.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${CONFIG}
@@ -31,4 +31,20 @@ endif()
 execute_process(COMMAND ${WORK_DIR}/host/kavo_demo RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the demo failed: ${out}")
+endif()
+
+# A host of the converter: converts models, deletes the bodies and finds no kernel object left.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/converter_host
+    -B ${WORK_DIR}/converter_host -DCMAKE_PREFIX_PATH=${prefix} ${flags} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "configuring the converter host failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/converter_host RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "building the converter host failed")
+endif()
+execute_process(COMMAND ${WORK_DIR}/converter_host/kavo_converter_host RESULT_VARIABLE rc
+    OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the converter host failed: ${out}")
 endif()
