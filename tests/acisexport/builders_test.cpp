@@ -26,7 +26,10 @@
 #include "KAVOSphere.h"
 #include "KAVOSweptDiskSolid.h"
 #include "KAVOTorus.h"
+#include "KAVOVisualPolyFaceMesh.h"
+#include "KAVOVisualShell.h"
 #include "converter_fixture.h"
+#include "kernel/api_construct.h"
 
 namespace convtest {
 namespace {
@@ -442,6 +445,56 @@ TEST_F(ConverterTest, MeshModelsBecomeDisplayMeshesWithoutTheKernel) {
     auto emptySet = std::make_unique<CKAVOGeometrySetModel>(NextId());
     EXPECT_FALSE(m_conv->CvtModelToPolyFaceMesh(emptySet.get(), fromSet));
     EXPECT_FALSE(m_conv->CvtModelToPolyFaceMesh(nullptr, fromSet));
+}
+
+// The corner tetrahedron of volume 1/6 at x, its faces wound outwards.
+CKAVOShell Tetrahedron(double x) {
+    CKAVOShell shell;
+    shell.SetPts({CKAVOPosition(x, 0, 0), CKAVOPosition(x + 1, 0, 0), CKAVOPosition(x, 1, 0),
+                  CKAVOPosition(x, 0, 1)});
+    shell.SetFaceIndex({3, 0, 2, 1, 3, 0, 1, 3, 3, 0, 3, 2, 3, 1, 2, 3});
+    return shell;
+}
+
+TEST_F(ConverterTest, VisualAndPolyFaceMeshesAreAppended) {
+    // The shells of a visual mesh are merged; the empty one between them adds nothing.
+    auto visual = std::make_unique<CKAVOVisualPolyFaceMesh>(NextId());
+    for (const CKAVOShell& shell : {Tetrahedron(0), CKAVOShell(), Tetrahedron(5)}) {
+        CKAVOVisualShell v;
+        v.SetShell(shell);
+        visual->AddVirtualShell(v);
+    }
+    CKAVOPolyFaceMesh mesh;
+    ASSERT_TRUE(m_conv->CvtModelToPolyFaceMesh(visual.get(), mesh));
+    EXPECT_EQ(mesh.GetPoints().size(), 8u);
+    EXPECT_EQ(mesh.GetFacesIndex().size(), 8u);
+    EXPECT_NEAR(MeshVolume(mesh), 2.0 / 6.0, 1e-12);
+    EXPECT_TRUE(Watertight(mesh));
+    // A poly-face mesh model is appended as it is, after what the mesh held.
+    CKAVOPolyFaceMesh model(NextId());
+    model.SetPts({CKAVOPosition(0, 0, 9), CKAVOPosition(1, 0, 9), CKAVOPosition(0, 1, 9)});
+    model.SetFaceIndex({{{0, true}, {1, true}, {2, false}}});
+    ASSERT_TRUE(m_conv->CvtModelToPolyFaceMesh(&model, mesh));
+    ASSERT_EQ(mesh.GetPoints().size(), 11u);
+    ASSERT_EQ(mesh.GetFacesIndex().size(), 9u);
+    EXPECT_EQ(mesh.GetFacesIndex().back()[0].first, 8);
+    EXPECT_FALSE(mesh.GetFacesIndex().back()[2].second);
+    // Without shell points, nothing.
+    auto empty = std::make_unique<CKAVOVisualPolyFaceMesh>(NextId());
+    empty->AddVirtualShell(CKAVOVisualShell());
+    EXPECT_FALSE(m_conv->CvtModelToPolyFaceMesh(empty.get(), mesh));
+    EXPECT_EQ(mesh.GetPoints().size(), 11u);
+}
+
+TEST_F(ConverterTest, FaceBodiesWithoutAFaceGiveNoBody) {
+    // An empty body and a wire body have no lump, shell and face to copy; all are deleted.
+    EDGE* edge = nullptr;
+    ASSERT_TRUE(api_curve_line(SPAposition(0, 0, 0), SPAposition(1, 0, 0), edge).ok());
+    KAVOEA::EdgeList edges = {edge};
+    std::vector<BODY*> faces = {new BODY(), nullptr, KAVOEA::MakeWireFromEdges(edges)};
+    ASSERT_NE(faces.back(), nullptr);
+    EXPECT_EQ(KAVOEA::MakeBodyFromFaces(faces), nullptr);
+    EXPECT_TRUE(faces.empty());
 }
 
 TEST_F(ConverterTest, MeshSolidBuildsABodyOfItsFaces) {
