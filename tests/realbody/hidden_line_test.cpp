@@ -366,4 +366,31 @@ TEST_F(HiddenLineTest, TheDirectorsOperationGivesTheView) {
                          {{-1, -1, 1, -1}, {1, -1, 1, 1}, {1, 1, -1, 1}, {-1, 1, -1, -1}});
 }
 
+TEST_F(HiddenLineTest, LargeViewsHiddenPieceByPieceStillDrawEachEdgeOnce) {
+    // 3,200 small squares at z = 0 in an 80 x 40 grid and a cover over x < 20 at z = 1, seen
+    // from above: the cover's outline and the 1,600 uncovered squares, four edges each, whole.
+    CKAVOShell shell;
+    for (int i = 0; i < 3200; ++i) {
+        const double x = (i % 80) * 0.5;
+        const double y = (i / 80) * 0.5;
+        add_face(shell, square(x + 0.1, y + 0.1, x + 0.4, y + 0.4, 0.0));
+    }
+    add_face(shell, square(-1, -1, 20, 21, 1.0));
+    std::vector<Seg2> want = {
+        {-1, -1, 20, -1}, {20, -1, 20, 21}, {20, 21, -1, 21}, {-1, 21, -1, -1}};
+    for (int i = 0; i < 3200; ++i) {
+        const double x = (i % 80) * 0.5 + 0.1;
+        const double y = (i / 80) * 0.5 + 0.1;
+        if (x > 20) {
+            want.push_back({x, y, x + 0.3, y});
+            want.push_back({x + 0.3, y, x + 0.3, y + 0.3});
+            want.push_back({x + 0.3, y + 0.3, x, y + 0.3});
+            want.push_back({x, y + 0.3, x, y});
+        }
+    }
+    ASSERT_EQ(want.size(), 6404u);
+    expect_same_segments(segs_of(view(shell, CKAVOPosition(0, 0, 10), CKAVOPosition(0, 0, 0))),
+                         want);
+}
+
 }  // namespace
