@@ -1,8 +1,9 @@
 // The hidden-line view of a generated building shell (storeys of a slab and a grid of walls, all
 // boxes of six faces) seen from a corner above: the library's view, in batches and a final pass
 // over the faces that show, beside one pass of the engine's polygonal hidden-line algorithm over
-// every face. One storey holds 5,046 faces, ten 50,460. Prints the times, the ratio to the
-// engine's pass and the growth from one to ten storeys.
+// every face. One storey holds 5,046 faces, ten 50,460. Prints the processor times (both run on
+// one thread; wall times suffer on a shared machine), the ratio to the engine's pass and the
+// growth from one to ten storeys.
 #include <benchmark/benchmark.h>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -146,7 +147,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            m_s[r.run_name.function_name][std::stoi(r.run_name.args)] = r.GetAdjustedRealTime();
+            m_s[r.run_name.function_name][std::stoi(r.run_name.args)] = r.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -159,9 +160,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         double previous = 0;
         for (const auto& [storeys, s] : view->second) {
             const double floor = engine == m_s.end() ? 0 : engine->second.at(storeys);
-            std::printf("view of %2d storeys (%6zu faces): %8.2f s, %5.2fx the engine's pass",
-                        storeys, Building(storeys).GetFacesIndex().size() / 5, s,
-                        floor > 0 ? s / floor : 0.0);
+            std::printf(
+                "view of %2d storeys (%6zu faces): %8.2f s processor time, %5.2fx the engine's "
+                "pass",
+                storeys, Building(storeys).GetFacesIndex().size() / 5, s,
+                floor > 0 ? s / floor : 0.0);
             if (previous > 0) {
                 std::printf(", growth %.2fx for 10x the faces", s / previous);
             }
