@@ -15,5 +15,6 @@ void DemoRealBody();
 void DemoBodyFactory();
 void DemoHiddenLine();
 void DemoConverter();
+void DemoThreadPool();
 
 #endif

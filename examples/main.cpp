@@ -15,5 +15,6 @@ int main() {
     DemoBodyFactory();
     DemoHiddenLine();
     DemoConverter();
+    DemoThreadPool();
     return 0;
 }
