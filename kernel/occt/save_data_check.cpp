@@ -58,6 +58,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/occt/pointer_table.h"
 #include "kernel/occt/save_data_check.h"
 
 namespace {
@@ -226,7 +227,7 @@ class geometry_checker {
         if (c.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (nests_or_costs(c) && !m_done.insert(c.get()).second) {
+        if (nests_or_costs(c) && !m_done.insert(c.get(), true).second) {
             return true;
         }
         if (const auto* l = exactly<Geom_Line>(c)) {
@@ -265,7 +266,7 @@ class geometry_checker {
         if (c.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (nests_or_costs(c) && !m_done.insert(c.get()).second) {
+        if (nests_or_costs(c) && !m_done.insert(c.get(), true).second) {
             return true;
         }
         if (const auto* l = exactly<Geom2d_Line>(c)) {
@@ -304,7 +305,7 @@ class geometry_checker {
         if (s.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (nests_or_costs(s) && !m_done.insert(s.get()).second) {
+        if (nests_or_costs(s) && !m_done.insert(s.get(), true).second) {
             return true;
         }
         if (const auto* p = exactly<Geom_Plane>(s)) {
@@ -397,7 +398,7 @@ class geometry_checker {
                (t.BasisSurface()->IsVPeriodic() || within(v0, v1, bv0, bv1));
     }
 
-    std::unordered_set<const Standard_Transient*> m_done;
+    pointer_table<bool> m_done;
 };
 
 // The range of a curve representation fits the curve, unless the curve is periodic.

@@ -34,11 +34,11 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "kernel/api_save_restore.h"
+#include "kernel/occt/pointer_table.h"
 #include "kernel/occt/save_data_check.h"
 #include "kernel/occt/save_text_walk.h"
 #include "kernel/occt/shape_bridge.h"
@@ -510,11 +510,12 @@ class shape_checker {
             !valid_location(s.Location())) {
             return 0;
         }
-        // One look-up per shape: a new entry starts at 0, so a cycle back to this shape finds it
-        // unsound, and the entry (which stays where it is as the map grows) takes the total.
-        const auto [entry, fresh] = m_seen.try_emplace(s.TShape().get(), 0);
+        // A new entry starts at 0, so a cycle back to this shape finds it unsound; it takes the
+        // total once the sub-shapes are counted.
+        const TopoDS_TShape* key = s.TShape().get();
+        const auto [seen, fresh] = m_seen.insert(key, 0);
         if (!fresh) {
-            return entry->second;
+            return *seen;
         }
         if (!valid_own_data(s)) {
             return 0;
@@ -535,20 +536,19 @@ class shape_checker {
                 return 0;
             }
         }
-        entry->second = total;
+        *m_seen.insert(key, 0).first = total;
         return total;
     }
 
-    void reserve(std::size_t shapes) { m_seen.reserve(shapes); }
+    explicit shape_checker(std::size_t shapes) : m_seen(shapes) {}
 
   private:
-    std::unordered_map<const TopoDS_TShape*, std::uint64_t> m_seen;
+    pointer_table<std::uint64_t> m_seen;
 };
 
 // `shapes`: how many distinct shapes the reader made, to size the walk's table once.
 bool sound_shape(const TopoDS_Shape& s, std::size_t shapes) {
-    shape_checker checker;
-    checker.reserve(shapes);
+    shape_checker checker(shapes);
     return checker.expanded(s, 0) != 0;
 }
 
