@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -181,8 +182,22 @@ const std::vector<Workload>& Workloads() {
     return w;
 }
 
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return 1e3 * static_cast<double>(ts.tv_sec) + 1e-6 * static_cast<double>(ts.tv_nsec);
+}
+
+// CPU time of the whole process per task, by workload and worker count: when it stays flat while
+// the wall time stops falling, the workers wait (for a lock, or for a core) rather than work.
+std::map<std::string, double>& CpuPerTask() {
+    static std::map<std::string, double> m;
+    return m;
+}
+
 void Run(benchmark::State& state, const Workload* w) {
     const int workers = static_cast<int>(state.range(0));
+    const double cpu0 = ProcessCpuMs();
     for (auto _ : state) {
         if (w->pool) {
             OnPool(workers, w->job);
@@ -190,6 +205,9 @@ void Run(benchmark::State& state, const Workload* w) {
             OnThreads(workers, w->job);
         }
     }
+    const double cpu = (ProcessCpuMs() - cpu0) / (kJobs * static_cast<double>(state.iterations()));
+    CpuPerTask()[std::string(w->name) + "/workers:" + std::to_string(workers)] = cpu;
+    state.counters["cpu_ms_per_task"] = cpu;
     state.counters["tasks_per_s"] =
         benchmark::Counter(kJobs, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -220,6 +238,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             for (const char* n : {"1", "2", "4", "8"}) {
                 const double t = m_ms[std::string(w.name) + "/workers:" + n];
                 std::printf(" %9.2fx", t > 0 ? one / t : 0.0);
+            }
+            std::printf("\n%-18s", "  cpu ms per task");
+            for (const char* n : {"1", "2", "4", "8"}) {
+                std::printf(" %10.2f", CpuPerTask()[std::string(w.name) + "/workers:" + n]);
             }
             std::printf("\n");
         }
