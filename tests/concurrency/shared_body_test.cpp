@@ -15,13 +15,19 @@
 
 namespace {
 
-// Runs body(t) on n threads that each start and stop their own modeller.
+// Runs body(t) on n threads that each start and stop their own modeller; the bodies start
+// together, once every thread is ready.
 template <class F>
 void OnThreads(int n, F body) {
+    std::atomic<int> ready{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < n; ++t) {
-        threads.emplace_back([&body, t] {
+        threads.emplace_back([&body, &ready, n, t] {
             api_start_modeller(0);
+            ++ready;
+            while (ready.load() < n) {
+                std::this_thread::yield();
+            }
             body(t);
             api_stop_modeller();
         });
@@ -43,9 +49,18 @@ int CountFacets(ENTITY* body) {
     return triangles;
 }
 
-class SharedBodyTest : public KernelTest {};
+class SharedBodyTest : public KernelTest {
+  protected:
+    static void ReadOneBodyFromFourThreads();
+};
 
 TEST_F(SharedBodyTest, OneBodyReadFromFourThreadsBuildsItsTopologyOnce) {
+    for (int round = 0; round < 10; ++round) {
+        ReadOneBodyFromFourThreads();
+    }
+}
+
+void SharedBodyTest::ReadOneBodyFromFourThreads() {
     BODY* a = cuboid(2, 2, 2);
     BODY* b = nullptr;
     api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5, nullptr, b);
