@@ -102,9 +102,10 @@ TEST_F(SharedBodyTest, BodiesThatShareFacesAreFacetedAtOnce) {
     ASSERT_NE(result, nullptr);
     BODY* bodies[3] = {block, tool, result};
     std::atomic<int> faceted{0};
-    OnThreads(6, [&](int t) {
-        BODY* mine = bodies[t % 3];
-        for (int round = 0; round < 5; ++round) {
+    // One thread per body: faceting changes the body's meshes, the faces' shapes are shared.
+    OnThreads(3, [&](int t) {
+        BODY* mine = bodies[t];
+        for (int round = 0; round < 10; ++round) {
             facet_options_precise opts;
             opts.set_normal_tolerance(10.0 + round + t);
             if (api_facet_entity(mine, &opts).ok() && CountFacets(mine) > 0) {
