@@ -8,6 +8,7 @@
 #include "KAVOAxis2Placement3D.h"
 #include "KAVOBlock.h"
 #include "KAVOBooleanResult.h"
+#include "KAVOBoxedHalfSpaceModel.h"
 #include "KAVOCircle.h"
 #include "KAVOCircularCone.h"
 #include "KAVOCircularCylinder.h"
@@ -209,6 +210,9 @@ std::vector<VolumeCase> VolumeCases() {
         {"union",
          [] { return Boolean(65, Block(2, 2, 2).release(), BoxExtrusion(0, 0, 0, 2, 2, 2)); }, 15,
          1e-9},
+        {"any other operator unites",
+         [] { return Boolean(99, Block(2, 2, 2).release(), BoxExtrusion(0, 0, 0, 2, 2, 2)); }, 15,
+         1e-9},
         {"operator 0 unites",
          [] { return Boolean(0, Block(2, 2, 2).release(), BoxExtrusion(0, 0, 0, 2, 2, 2)); }, 15,
          1e-9},
@@ -396,6 +400,28 @@ TEST_F(ConverterTest, FailuresGiveNullWithoutLeaks) {
     CKAVOPolyFaceMesh out;
     EXPECT_FALSE(m_conv->CvtModelToPolyFaceMesh(withMesh.get(), out));
     EXPECT_TRUE(out.GetPoints().empty());
+}
+
+TEST_F(ConverterTest, HalfSpaceOperandGivesNoBody) {
+    ModelPtr withHalfSpace = Boolean(
+        64, Block(1, 1, 1).release(),
+        new CKAVOBoxedHalfSpaceModel(NextId(), CKAVOPosition(0, 0, 0), CKAVOPosition(1, 1, 1)));
+    EXPECT_EQ(m_conv->CvtModelToAcisBody(57, withHalfSpace.get()), nullptr);
+}
+
+TEST_F(ConverterTest, ReleasedConverterIsMadeAfreshOnTheNextRequest) {
+    EXPECT_EQ(KAVOEA::GetExportAcisObject(), m_conv);
+    KAVOEA::ReleaseExportAcisObject();
+    // With none held, a release makes one and deletes it at once.
+    KAVOEA::ReleaseExportAcisObject();
+    KAVOEA::CTransformKAVOToAcis* fresh = KAVOEA::GetExportAcisObject();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(KAVOEA::GetExportAcisObject(), fresh);
+    ModelPtr block = Block(1, 2, 3);
+    BODY* body = fresh->CvtModelToAcisBody(51, block.get());
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(BodyVolume(body), 6, 1e-9);
+    api_del_entity(body);
 }
 
 TEST_F(ConverterTest, IntersectionOfApartSolidsIsAnEmptyBody) {
