@@ -11,6 +11,7 @@
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BSplCLib.hxx>
+#include <ElSLib.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -20,6 +21,7 @@
 #include <Geom2d_OffsetCurve.hxx>
 #include <Geom2d_Parabola.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_BezierCurve.hxx>
@@ -43,12 +45,15 @@
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Ax22d.hxx>
 #include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Pnt2d.hxx>
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
@@ -453,6 +458,11 @@ class value_checker {
                 return false;
             }
         }
+        for (const TopoDS_Shape& solid : m_solids) {
+            if (!faces_once(solid)) {
+                return false;
+            }
+        }
         for (const TopoDS_Shape& face : m_faces) {
             const auto* f = static_cast<const BRep_TFace*>(face.TShape().get());
             if (!tolerance(f->Tolerance()) || !sane(f->Location()) ||
@@ -494,9 +504,24 @@ class value_checker {
             case TopAbs_FACE:
                 m_faces.push_back(s);
                 break;
+            case TopAbs_SOLID:
+                m_solids.push_back(s);
+                break;
             default:
                 break;
         }
+    }
+
+    // No face is met twice in a solid (in the same place): the solid classifier keeps one
+    // intersector per face and loses the first of a face it meets again.
+    bool faces_once(const TopoDS_Shape& solid) {
+        m_solid_faces.Clear();
+        for (TopExp_Explorer ex(solid, TopAbs_FACE); ex.More(); ex.Next()) {
+            if (!m_solid_faces.Add(ex.Current())) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool vertex(const BRep_TVertex& tv) {
@@ -591,15 +616,15 @@ class value_checker {
         return true;
     }
 
-    // The gap allowed between a vertex and the end of a curve of its edge: what the engine's
-    // own checks allow, with room for rounding.
+    // The gap allowed between a vertex and the end of a curve of its edge: the engine's own
+    // checks allow the larger of the two tolerances; twice that leaves room for rounding.
     static double gap(double vertex_tolerance, double edge_tolerance) {
-        return 10.0 * std::max(vertex_tolerance, edge_tolerance) + 1e-6;
+        return 2.0 * std::max(vertex_tolerance, edge_tolerance) + 1e-9;
     }
 
-    // The edge's first and last vertex lie where each of its curves starts and ends (in the
-    // edge's own frame). Geometry forged so that it no longer meets makes the engine's
-    // algorithms fail part-way and leave what they built.
+    // The edge has one first and one last vertex, and they lie where each of its curves starts
+    // and ends (in the edge's own frame). Geometry forged so that it no longer meets makes the
+    // engine's algorithms fail part-way and leave what they built.
     static bool ends_meet(const TopoDS_Shape& edge, const BRep_TEdge& te) {
         gp_Pnt ends[2];
         double tolerances[2] = {-1.0, -1.0};
@@ -608,11 +633,18 @@ class value_checker {
             const int k = v.Orientation() == TopAbs_FORWARD    ? 0
                           : v.Orientation() == TopAbs_REVERSED ? 1
                                                                : -1;
+            // One vertex at each end (the same one on a closed edge), others only inside.
+            if (k >= 0 && tolerances[k] >= 0.0) {
+                return false;
+            }
             if (k >= 0) {
                 const auto* tv = static_cast<const BRep_TVertex*>(v.TShape().get());
                 ends[k] = tv->Pnt().Transformed(v.Location().Transformation());
                 tolerances[k] = tv->Tolerance();
             }
+        }
+        if (tolerances[0] < 0.0 || tolerances[1] < 0.0) {
+            return false;
         }
         try {
             for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
@@ -657,14 +689,22 @@ class value_checker {
         return true;
     }
 
-    // The curve of the edge on the face's surface, placed as the face places the edge. On a plane
-    // the engine makes one when asked, from the 3D curve: then the edge's vertices must lie on
-    // the plane.
-    static bool has_curve_on(const TopoDS_Shape& edge, const BRep_TEdge& te, const BRep_TFace& tf) {
+    // Where the edge starts and ends on the face, in the surface's parameters, going along the
+    // edge as the wire goes (the edge's orientation in the face), from its curve on the face's
+    // surface placed as the face places the edge. On a plane the engine makes that curve when
+    // asked, from the 3D curve: then the edge's vertices must lie on the plane, and give the ends.
+    static bool ends_on(const TopoDS_Shape& edge, const BRep_TEdge& te, const BRep_TFace& tf,
+                        gp_Pnt2d& start, gp_Pnt2d& end) {
         const Handle(Geom_Surface)& surface = tf.Surface();
         const TopLoc_Location l = tf.Location().Predivided(edge.Location());
+        const bool reversed = edge.Orientation() == TopAbs_REVERSED;
         for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
             if (rep->IsCurveOnSurface(surface, l)) {
+                const auto& g = static_cast<const BRep_GCurve&>(*rep);
+                const Handle(Geom2d_Curve)& pc =
+                    g.IsCurveOnClosedSurface() && reversed ? g.PCurve2() : g.PCurve();
+                start = pc->Value(reversed ? g.Last() : g.First());
+                end = pc->Value(reversed ? g.First() : g.Last());
                 return true;
             }
         }
@@ -673,10 +713,49 @@ class value_checker {
             return false;
         }
         const gp_Pln placed = plane->Pln().Transformed(tf.Location().Transformation());
-        for (TopoDS_Iterator v(edge, Standard_False, Standard_True); v.More(); v.Next()) {
+        bool have_start = false;
+        bool have_end = false;
+        for (TopoDS_Iterator v(edge, Standard_True, Standard_True); v.More(); v.Next()) {
             const auto* tv = static_cast<const BRep_TVertex*>(v.Value().TShape().get());
             const gp_Pnt p = tv->Pnt().Transformed(v.Value().Location().Transformation());
             if (placed.Distance(p) > gap(tv->Tolerance(), te.Tolerance())) {
+                return false;
+            }
+            double u = 0.0;
+            double w = 0.0;
+            ElSLib::Parameters(placed, p, u, w);
+            if (v.Value().Orientation() == TopAbs_FORWARD) {
+                start.SetCoord(u, w);
+                have_start = true;
+            } else if (v.Value().Orientation() == TopAbs_REVERSED) {
+                end.SetCoord(u, w);
+                have_end = true;
+            }
+        }
+        return have_start && have_end;
+    }
+
+    // Every end of an edge of the wire meets the start of one, in the surface's parameters: a
+    // wire closed on the face. A range or a curve on the surface forged so that it no longer
+    // meets makes the face classifier and the mesher fail part-way or run without end.
+    static bool closed_on_surface(std::vector<gp_Pnt2d>& starts, const std::vector<gp_Pnt2d>& ends,
+                                  double tu, double tv) {
+        std::sort(starts.begin(), starts.end(),
+                  [](const gp_Pnt2d& a, const gp_Pnt2d& b) { return a.X() < b.X(); });
+        std::vector<bool> used(starts.size(), false);
+        for (const gp_Pnt2d& e : ends) {
+            auto it = std::lower_bound(starts.begin(), starts.end(), e.X() - tu,
+                                       [](const gp_Pnt2d& a, double x) { return a.X() < x; });
+            bool met = false;
+            for (; it != starts.end() && it->X() <= e.X() + tu; ++it) {
+                const auto i = static_cast<std::size_t>(it - starts.begin());
+                if (!used[i] && std::abs(it->Y() - e.Y()) <= tv) {
+                    used[i] = true;
+                    met = true;
+                    break;
+                }
+            }
+            if (!met) {
                 return false;
             }
         }
@@ -684,38 +763,64 @@ class value_checker {
     }
 
     // Every wire of the face is closed (each vertex is left as often as it is reached, seams and
-    // degenerate edges included), and every edge has its curve on the face's surface: the
-    // classifier and the mesher walk the wires by these curves and fail part-way without them.
+    // degenerate edges included, and closed on the surface too), and every edge has its curve on
+    // the face's surface: the classifier and the mesher walk the wires by these curves and fail
+    // part-way without them.
     static bool wires_fit(const TopoDS_Shape& face, const BRep_TFace& tf) {
+        std::vector<std::pair<const TopoDS_TShape*, int>> vertex_ends;
+        std::vector<gp_Pnt2d> starts;
+        std::vector<gp_Pnt2d> ends;
         for (TopoDS_Iterator w(face, Standard_False, Standard_True); w.More(); w.Next()) {
             if (w.Value().ShapeType() != TopAbs_WIRE) {
                 continue;
             }
-            std::vector<std::pair<const TopoDS_TShape*, int>> ends;
+            vertex_ends.clear();
+            starts.clear();
+            ends.clear();
+            double tolerance = 0.0;
             for (TopoDS_Iterator e(w.Value(), Standard_True, Standard_True); e.More(); e.Next()) {
                 const TopoDS_Shape& edge = e.Value();
                 const auto& te = *static_cast<const BRep_TEdge*>(edge.TShape().get());
-                if (!has_curve_on(edge, te, tf)) {
+                const TopAbs_Orientation eo = edge.Orientation();
+                if (eo != TopAbs_FORWARD && eo != TopAbs_REVERSED) {
+                    continue;
+                }
+                gp_Pnt2d a;
+                gp_Pnt2d b;
+                if (!ends_on(edge, te, tf, a, b)) {
                     return false;
                 }
+                starts.push_back(a);
+                ends.push_back(b);
+                tolerance = std::max(tolerance, te.Tolerance());
                 for (TopoDS_Iterator v(edge, Standard_True, Standard_False); v.More(); v.Next()) {
                     const TopAbs_Orientation o = v.Value().Orientation();
                     if (o == TopAbs_FORWARD || o == TopAbs_REVERSED) {
-                        ends.emplace_back(v.Value().TShape().get(), o == TopAbs_FORWARD ? 1 : -1);
+                        const TopoDS_TShape* tv = v.Value().TShape().get();
+                        vertex_ends.emplace_back(tv, o == TopAbs_FORWARD ? 1 : -1);
+                        tolerance =
+                            std::max(tolerance, static_cast<const BRep_TVertex*>(tv)->Tolerance());
                     }
                 }
             }
-            std::sort(ends.begin(), ends.end());
-            for (std::size_t i = 0; i < ends.size();) {
+            std::sort(vertex_ends.begin(), vertex_ends.end());
+            for (std::size_t i = 0; i < vertex_ends.size();) {
                 int balance = 0;
                 std::size_t j = i;
-                for (; j < ends.size() && ends[j].first == ends[i].first; ++j) {
-                    balance += ends[j].second;
+                for (; j < vertex_ends.size() && vertex_ends[j].first == vertex_ends[i].first;
+                     ++j) {
+                    balance += vertex_ends[j].second;
                 }
                 if (balance != 0) {
                     return false;
                 }
                 i = j;
+            }
+            const GeomAdaptor_Surface adaptor(tf.Surface());
+            const double allowed = gap(tolerance, tolerance);
+            if (!closed_on_surface(starts, ends, adaptor.UResolution(allowed),
+                                   adaptor.VResolution(allowed))) {
+                return false;
             }
         }
         return true;
@@ -726,6 +831,8 @@ class value_checker {
     std::vector<const BRep_TVertex*> m_vertices;
     std::vector<TopoDS_Shape> m_edges;
     std::vector<TopoDS_Shape> m_faces;
+    std::vector<TopoDS_Shape> m_solids;
+    TopTools_MapOfShape m_solid_faces;
     bool m_bad_location = false;
     gp_XYZ m_lo{1.0, 0.0, 0.0};  // empty until the first vertex: lo above hi
     gp_XYZ m_hi{0.0, 0.0, 0.0};

@@ -153,6 +153,13 @@ TEST_F(SaveDataTest, ForgedFilesFromTheMutationProbeAreRefused) {
         "binary_tiny_sphere_leak.kvk",
         "binary_far_location_leak.kvk",
         "binary_moved_faces_leak.kvk",
+        // A pole edge of a sphere cut to a point, a face met twice in its solid, an edge with
+        // no last vertex, a vertex off its curves by three times its tolerance: leaks of the
+        // classifier and the wire checker, a containment that ran for minutes.
+        "binary_point_pole_leak.kvk",
+        "text_face_twice_leak.kvk",
+        "binary_open_edge_check_leak.kvk",
+        "binary_vertex_off_point_in_body_hang.kvk",
     };
     for (const char* name : files) {
         SCOPED_TRACE(name);
