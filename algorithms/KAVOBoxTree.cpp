@@ -130,7 +130,8 @@ bool SKAVOBox::MeetsRayInv(const double origin[3], const double inverse[3]) cons
     return true;
 }
 
-CKAVOBoxTree::CKAVOBoxTree(std::vector<SKAVOBox> boxes) : m_boxes(std::move(boxes)) {
+CKAVOBoxTree::CKAVOBoxTree(std::vector<SKAVOBox> boxes, int keepAxis)
+    : m_boxes(std::move(boxes)), m_keepAxis(keepAxis) {
     m_order.resize(m_boxes.size());
     for (unsigned i = 0; i < m_order.size(); ++i) {
         m_order[i] = i;
@@ -163,9 +164,10 @@ unsigned CKAVOBoxTree::Build(unsigned first, unsigned count) {
     if (count <= kLeafSize) {
         return index;
     }
-    int axis = 0;
-    for (int k = 1; k < 3; ++k) {
-        if (centres.hi[k] - centres.lo[k] > centres.hi[axis] - centres.lo[axis]) {
+    int axis = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (k != m_keepAxis &&
+            (axis < 0 || centres.hi[k] - centres.lo[k] > centres.hi[axis] - centres.lo[axis])) {
             axis = k;
         }
     }

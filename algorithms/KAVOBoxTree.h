@@ -33,7 +33,9 @@ struct SKAVOBox {
 
 class CKAVOBoxTree {
   public:
-    explicit CKAVOBoxTree(std::vector<SKAVOBox> boxes);
+    // Splits along every axis but keepAxis (when 0, 1 or 2): for rays running along that axis,
+    // whose boxes are told apart only across it.
+    explicit CKAVOBoxTree(std::vector<SKAVOBox> boxes, int keepAxis = -1);
 
     // Indexes of the boxes the ray meets, ascending.
     void FindAlongRay(const double origin[3], const double dir[3],
@@ -57,6 +59,7 @@ class CKAVOBoxTree {
     std::vector<SKAVOBox> m_boxes;
     std::vector<unsigned> m_order;
     std::vector<Node> m_nodes;
+    int m_keepAxis;
 };
 
 }  // namespace ALGORITHM

@@ -30,8 +30,21 @@ namespace {
 // Tolerances this coarse accept points far from a span: no span is left out.
 constexpr double kCoarseTol = 0.1;
 
-void AddPoint(SKAVOBox& box, const CKAVOPosition& p) {
-    box.Add(p.GetX(), p.GetY(), p.GetZ());
+// Maps world points into an orthonormal frame (the identity for world boxes).
+struct Frame {
+    CKAVOVector axes[3];
+
+    CKAVOPosition Map(const CKAVOPosition& p) const {
+        const CKAVOVector v(p.GetX(), p.GetY(), p.GetZ());
+        return CKAVOPosition(v % axes[0], v % axes[1], v % axes[2]);
+    }
+};
+
+const Frame kWorld{{CKAVOVector(1, 0, 0), CKAVOVector(0, 1, 0), CKAVOVector(0, 0, 1)}};
+
+void AddPoint(SKAVOBox& box, const CKAVOPosition& p, const Frame& frame) {
+    const CKAVOPosition q = frame.Map(p);
+    box.Add(q.GetX(), q.GetY(), q.GetZ());
 }
 
 double Scale(const SKAVOBox& box) {
@@ -48,10 +61,10 @@ double Scale(const SKAVOBox& box) {
 // at most half a turn lies within the rectangle of its chord and its sagitta, a larger one within
 // its circle's box.
 SKAVOBox SpanReach(const CKAVOPosition& b, const CKAVOPosition& e, double bulge,
-                   const CKAVOVector& n, double tol) {
+                   const CKAVOVector& n, double tol, const Frame& frame) {
     SKAVOBox box = SKAVOBox::Empty();
-    AddPoint(box, b);
-    AddPoint(box, e);
+    AddPoint(box, b, frame);
+    AddPoint(box, e, frame);
     const CKAVOVector chord = e - b;
     const double half = chord.len() / 2.0;
     if (bulge != 0.0) {
@@ -62,14 +75,16 @@ SKAVOBox SpanReach(const CKAVOPosition& b, const CKAVOPosition& e, double bulge,
         const CKAVOVector side = normalise(chord) * n;
         const CKAVOVector sagitta = side * (bulge * half);
         if (std::fabs(bulge) <= 1.0) {
-            AddPoint(box, b + sagitta);
-            AddPoint(box, e + sagitta);
+            AddPoint(box, b + sagitta, frame);
+            AddPoint(box, e + sagitta, frame);
         } else {
             const double radius = half * (1.0 + bulge * bulge) / (2.0 * std::fabs(bulge));
             const double sign = bulge > 0.0 ? 1.0 : -1.0;
             const CKAVOPosition centre = b + chord * 0.5 + side * (bulge * half - sign * radius);
-            AddPoint(box, centre + CKAVOVector(radius, radius, radius));
-            AddPoint(box, centre - CKAVOVector(radius, radius, radius));
+            // A sphere's box is the same in every frame.
+            const CKAVOPosition c = frame.Map(centre);
+            box.Add(c.GetX() - radius, c.GetY() - radius, c.GetZ() - radius);
+            box.Add(c.GetX() + radius, c.GetY() + radius, c.GetZ() + radius);
         }
     }
     const double resabs = CKAVOGeoModelConfig::getabs();
@@ -95,17 +110,41 @@ CKAVOPolyContainment::CKAVOPolyContainment(const CKAVOPolyline& poly, double tol
     const std::vector<CKAVOPosition>& points = poly.GetPoints();
     const std::size_t n = points.size();
     const bool coarse = !(tol < kCoarseTol);
+    const auto reach = [&](std::size_t i, const Frame& frame) {
+        return coarse ? SKAVOBox::Whole()
+                      : SpanReach(points[i], points[(i + 1) % n],
+                                  poly.GetBulgeAt(static_cast<unsigned>(i)), m_normal, tol, frame);
+    };
     m_boxes.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        m_boxes.push_back(coarse ? SKAVOBox::Whole()
-                                 : SpanReach(points[i], points[(i + 1) % n],
-                                             poly.GetBulgeAt(static_cast<unsigned>(i)), m_normal,
-                                             tol));
+        m_boxes.push_back(reach(i, kWorld));
     }
     m_spans.resize(n);
     m_made.assign(n, false);
-    if (withTree) {
-        m_tree = std::make_unique<CKAVOBoxTree>(m_boxes);
+    for (int k = 0; k < 3; ++k) {
+        m_frame[k] = kWorld.axes[k];
+    }
+    if (!withTree) {
+        return;
+    }
+    CKAVOVector along;
+    if (RayDirection(points[0], along)) {
+        m_frame[0] = normalise(m_normal * along);
+        m_frame[1] = m_normal;
+        m_frame[2] = along;
+    }
+    const Frame frame{{m_frame[0], m_frame[1], m_frame[2]}};
+    std::vector<SKAVOBox> framed;
+    framed.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        framed.push_back(reach(i, frame));
+    }
+    m_tree = std::make_unique<CKAVOBoxTree>(std::move(framed), 2);
+}
+
+void CKAVOPolyContainment::ToFrame(const CKAVOVector& v, double out[3]) const {
+    for (int k = 0; k < 3; ++k) {
+        out[k] = v % m_frame[k];
     }
 }
 
@@ -145,12 +184,16 @@ bool CKAVOPolyContainment::RayDirection(const CKAVOPosition& pt, CKAVOVector& di
 
 void CKAVOPolyContainment::SpansAlongRay(const CKAVOPosition& pt, const CKAVOVector& dir,
                                          std::vector<unsigned>& hits) const {
-    const double origin[3] = {pt.GetX(), pt.GetY(), pt.GetZ()};
-    const double d[3] = {dir.GetX(), dir.GetY(), dir.GetZ()};
     if (m_tree) {
+        double origin[3];
+        double d[3];
+        ToFrame(CKAVOVector(pt.GetX(), pt.GetY(), pt.GetZ()), origin);
+        ToFrame(dir, d);
         m_tree->FindAlongRay(origin, d, hits);
         return;
     }
+    const double origin[3] = {pt.GetX(), pt.GetY(), pt.GetZ()};
+    const double d[3] = {dir.GetX(), dir.GetY(), dir.GetZ()};
     hits.clear();
     const double inverse[3] = {1.0 / d[0], 1.0 / d[1], 1.0 / d[2]};
     for (unsigned i = 0; i < m_boxes.size(); ++i) {

@@ -56,12 +56,18 @@ class CKAVOPolyContainment {
     double Side(const GeometryPrimitiveResource::CKAVOVector& dir,
                 const GeometryPrimitiveResource::CKAVOVector& v) const;
 
+    // Coordinates along the frame of the rays: across them in the plane, along the normal, and
+    // along them. Every query's ray runs along the third axis (the plane fixes its direction),
+    // so the tree of the spans' boxes in this frame tells them apart across the rays.
+    void ToFrame(const GeometryPrimitiveResource::CKAVOVector& v, double out[3]) const;
+
     const GeometryPrimitiveResource::CKAVOPolyline& m_poly;
     double m_tol;
     bool m_valid;
     GeometryPrimitiveResource::CKAVOVector m_normal;
     GeometryPrimitiveResource::CKAVOPlane m_plane;
     std::vector<SKAVOBox> m_boxes;
+    GeometryPrimitiveResource::CKAVOVector m_frame[3];
     std::unique_ptr<CKAVOBoxTree> m_tree;
     mutable std::vector<std::unique_ptr<GeometryPrimitiveResource::CKAVOCurve>> m_spans;
     mutable std::vector<bool> m_made;
