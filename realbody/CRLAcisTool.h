@@ -160,7 +160,8 @@ class CRLAcisTool {
     // Samples the projection of the arc onto the plane along dir (an elliptic arc): n + 1
     // points at even parameter gaps of the projected curve, n = its length / 30 clamped to
     // [50, 500], appended to out. dir is used as given (not normalised). False, with nothing
-    // appended, for a null arc or plane, an arc without span, or a dir parallel to the plane.
+    // appended, for a null arc or plane, an arc without span, a dir parallel to the plane, or
+    // a projection that is not finite (a plane or arc at coordinates that are not numbers).
     static bool ProjArcToPlaneByDir(const CKAVOBoundArc* arc, const CKAVOVector& dir,
                                     const CKAVOPlane* plane, std::vector<CKAVOPosition>& out);
     // The planar offset of the polyline by distance, written into result (cleared first, then

@@ -191,9 +191,12 @@ bool CRLAcisTool::ProjArcToPlaneByDir(const CKAVOBoundArc* arc, const CKAVOVecto
     if (!projected.curve) {
         return false;
     }
-    const int n_steps = std::min(
-        std::max(static_cast<int>(std::min(bs3_curve_length(projected.curve) / 30.0, 1e6)), 50),
-        500);
+    // A plane or arc of coordinates that are not finite projects onto no curve.
+    const double length = bs3_curve_length(projected.curve);
+    if (!std::isfinite(length)) {
+        return false;
+    }
+    const int n_steps = std::min(std::max(static_cast<int>(std::min(length / 30.0, 1e6)), 50), 500);
     const SPAinterval range = bs3_curve_range(projected.curve);
     const double step = range.length() / n_steps;
     for (int k = 0; k < n_steps; ++k) {

@@ -226,6 +226,9 @@ TEST_F(AcisToolGeometryTest, ArcProjectionAlongThePlaneFails) {
     EXPECT_FALSE(CRLAcisTool::ProjArcToPlaneByDir(&arc, CKAVOVector(0, 0, 0), &plane, out));
     EXPECT_FALSE(CRLAcisTool::ProjArcToPlaneByDir(nullptr, kUp, &plane, out));
     EXPECT_FALSE(CRLAcisTool::ProjArcToPlaneByDir(&arc, kUp, nullptr, out));
+    // A plane at a position that is not a number receives no curve.
+    const CKAVOPlane lost(P(std::nan(""), 0, 0), CKAVOVector(0, 1, 1));
+    EXPECT_FALSE(CRLAcisTool::ProjArcToPlaneByDir(&arc, kUp, &lost, out));
     EXPECT_TRUE(out.empty());
 }
 
