@@ -277,6 +277,56 @@ TEST(PolyConvert, CurvesBecomePolylines) {
     EXPECT_EQ(CKAVOPolyAlgorithm::CvtComCurveToPoly(nullptr), nullptr);
 }
 
+TEST(PolyPoints, ListsAreAppendedNeverCleared) {
+    const std::vector<CKAVOPosition> pts = {CKAVOPosition(1, 0, 0), CKAVOPosition(2, 3, 4)};
+    CKAVOPolyline poly = Make({{0, 0, 0.5}}, false);
+    CKAVOPolyAlgorithm::AddPtAryToPoly(pts, poly);
+    ASSERT_EQ(poly.CountOfPoint(), 3u);
+    EXPECT_EQ(poly.GetBulges(), (std::vector<double>{0.5, 0.0, 0.0}));
+    EXPECT_LT(Dist(poly.GetPointAt(2), CKAVOPosition(2, 3, 4)), 1e-15);
+
+    CKAVOPolyline3D poly3d;
+    poly3d.AddPoint(9, 9, 9);
+    CKAVOPolyAlgorithm::AddPtAryToPoly3D(pts, poly3d);
+    ASSERT_EQ(poly3d.CountOfPoint(), 3u);
+    EXPECT_LT(Dist(poly3d.GetPointAt(1), CKAVOPosition(1, 0, 0)), 1e-15);
+
+    std::vector<CKAVOPosition> got = {CKAVOPosition(7, 7, 7)};
+    CKAVOPolyAlgorithm::GetPtAryByPoly(poly, got);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_LT(Dist(got[0], CKAVOPosition(7, 7, 7)), 1e-15);
+    EXPECT_LT(Dist(got[3], CKAVOPosition(2, 3, 4)), 1e-15);
+
+    std::vector<CKAVOPosition> withBulges = {CKAVOPosition(7, 7, 7)};
+    std::vector<double> bulges = {-1.0};
+    CKAVOPolyAlgorithm::GetPtBulAryByPoly(poly, withBulges, bulges);
+    ASSERT_EQ(withBulges.size(), 4u);
+    EXPECT_EQ(bulges, (std::vector<double>{-1.0, 0.5, 0.0, 0.0}));
+}
+
+TEST(PolyFrame, ArcGivesTheBandBetweenItsTwoConcentricArcs) {
+    // A quarter arc of radius 10 about the origin, counter-clockwise about +z: the band from
+    // radius 12 (outside, b = 2) to radius 9 (inside, a = 1), its arcs turning a quarter each.
+    const CKAVOBoundArc arc(CKAVOPosition(0, 0, 0), CKAVOPosition(10, 0, 0),
+                            CKAVOPosition(0, 10, 0), kUp);
+    CKAVOPolyline band;
+    ASSERT_TRUE(CKAVOCurveAlgorithm::GetFrameLineCurve(arc, 1.0, 2.0, band, nullptr));
+    const CKAVOPosition want[] = {CKAVOPosition(12, 0, 0), CKAVOPosition(0, 12, 0),
+                                  CKAVOPosition(0, 9, 0), CKAVOPosition(9, 0, 0)};
+    const double t = std::tan(kPi / 8);
+    const double bulges[] = {t, 0.0, -t, 0.0};
+    ASSERT_EQ(band.CountOfPoint(), 4u);
+    EXPECT_TRUE(band.GetClosedFlag());
+    for (unsigned i = 0; i < 4; ++i) {
+        EXPECT_LT(Dist(band.GetPointAt(i), want[i]), 1e-9) << i;
+        EXPECT_NEAR(band.GetBulgeAt(i), bulges[i], 1e-12) << i;
+    }
+    // A whole circle has no ends to close a band with.
+    const CKAVOCircle circle(CKAVOPosition(0, 0, 0), 1.0, kUp);
+    CKAVOPolyline none;
+    EXPECT_FALSE(CKAVOCurveAlgorithm::GetFrameLineCurve(circle, 1.0, 2.0, none, nullptr));
+}
+
 TEST(PolyFirstPlane, StartsOfSegmentsArcsAndPolylines) {
     CKAVOPlane plane;
     const CKAVOLineSegment seg(CKAVOPosition(0, 0, 0), CKAVOPosition(0, 0, 5));

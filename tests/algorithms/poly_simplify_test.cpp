@@ -391,4 +391,28 @@ TEST(PolyOffsetEdge, NeighboursAndTrimmedSpans) {
     EXPECT_EQ(CKAVOPolyAlgorithm::GetOfstCurveByPolyIndex(cw, -1, 1.0), nullptr);
 }
 
+TEST(PolyOffsetEdge, EdgeWhoseTrimmedEndsPassEachOtherShrinksToTheirCrossing) {
+    // The right side of a 10 x 10 square, every side moved by 6. Inward the trimmed ends are
+    // (4, 6) and (4, 4): the segments from (10, 0) and (10, 10) to them cross at (5, 5).
+    // Outward the side runs from (16, -6) to (16, 16).
+    const CKAVOPolyline sq = Make({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
+    std::unique_ptr<CKAVOCurve> probe(CKAVOPolyAlgorithm::GetOfstCurveByPolyIndex(sq, 0, 1.0));
+    ASSERT_TRUE(probe);
+    const double outward =
+        CKAVOCurveAlgorithm::GetStartPtByCurve(probe.get()).GetY() < 0 ? 1.0 : -1.0;
+    CKAVOPolyline out;
+    ASSERT_TRUE(CKAVOPolyAlgorithm::CalPolyOfstEdge(sq, std::vector<double>(4, -6.0 * outward), 1,
+                                                    out, 1e-6));
+    ASSERT_EQ(out.CountOfPoint(), 1u);
+    EXPECT_LT(Dist(out.GetPointAt(0), CKAVOPosition(5, 5, 0)), 1e-9);
+    EXPECT_EQ(out.GetBulgeAt(0), 0.0);
+
+    ASSERT_TRUE(CKAVOPolyAlgorithm::CalPolyOfstEdge(sq, std::vector<double>(4, 6.0 * outward), 1,
+                                                    out, 1e-6));
+    ASSERT_EQ(out.CountOfPoint(), 2u);
+    EXPECT_LT(Dist(out.GetPointAt(0), CKAVOPosition(16, -6, 0)), 1e-9);
+    EXPECT_LT(Dist(out.GetPointAt(1), CKAVOPosition(16, 16, 0)), 1e-9);
+    EXPECT_FALSE(out.GetClosedFlag());
+}
+
 }  // namespace
