@@ -65,7 +65,8 @@ class KAVO_API CKAVOMeshShellAlgorithm {
     // Whether a valid grid of 2 rows and more than 9 columns holds two circles about one axis:
     // each row on the plane of the arc through its first three points (within 0.001), at the
     // first arc's radius from its centre (within 1.0), the radii within 1.0 of each other.
-    // centre1 and centre2 are set once both arcs exist, whatever the answer.
+    // centre1 and centre2 are set once both arcs exist and their radii agree, whatever the
+    // answer after that.
     static bool IsMeshCylinder(const GeometryModelResource::CKAVOMesh& mesh,
                                GeometryPrimitiveResource::CKAVOPosition& centre1,
                                GeometryPrimitiveResource::CKAVOPosition& centre2, double& radius);

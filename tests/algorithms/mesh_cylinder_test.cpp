@@ -137,4 +137,21 @@ TEST(MeshCylinder, NearMissesAreRefused) {
         double radius = -1;
         EXPECT_FALSE(CKAVOMeshShellAlgorithm::IsMeshCylinder(k.mesh, c1, c2, radius)) << k.name;
     }
+
+    // Refused for its axis, the shifted pair still reports both centres; refused for its radii,
+    // the centres are left alone.
+    CKAVOPosition c1(9, 9, 9);
+    CKAVOPosition c2(9, 9, 9);
+    double radius = -1;
+    EXPECT_FALSE(CKAVOMeshShellAlgorithm::IsMeshCylinder(
+        Cylinder(10, {5, 0}, {5, 3}, Upright, shift), c1, c2, radius));
+    ExpectNear(c1, CKAVOPosition(0, 0, 0));
+    ExpectNear(c2, CKAVOPosition(0.1, 0, 3));
+    EXPECT_EQ(radius, -1);
+    CKAVOPosition d1(9, 9, 9);
+    CKAVOPosition d2(9, 9, 9);
+    EXPECT_FALSE(CKAVOMeshShellAlgorithm::IsMeshCylinder(Cylinder(10, {5, 0}, {6.5, 3}, Upright),
+                                                         d1, d2, radius));
+    ExpectNear(d1, CKAVOPosition(9, 9, 9));
+    ExpectNear(d2, CKAVOPosition(9, 9, 9));
 }
