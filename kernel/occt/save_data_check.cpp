@@ -59,6 +59,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -117,15 +118,18 @@ bool sane(const gp_Ax22d& a) {
     return sane(a.Location()) && sane(a.XDirection()) && sane(a.YDirection());
 }
 
-// A placement: a finite translation of a sane size, a scale neither vanishing nor huge.
+// Placements of sub-shapes move and turn them and never scale (the engine refuses scaled
+// placements of shapes, and a body's scaling is kept in its own transform): a scale off 1 by more
+// than rounding is forged (one scaling by 1 + 6e-13 made the solid classifier run for minutes).
+constexpr double kMaxScaleDrift = 1e-14;
+
+// A placement: a finite translation of a sane size, rigid.
 bool sane(const TopLoc_Location& l) {
     if (l.IsIdentity()) {
         return true;
     }
     const gp_Trsf t = l.Transformation();
-    const double scale = std::abs(t.ScaleFactor());
-    return sane(t.TranslationPart()) && std::isfinite(scale) && scale >= kMinSize &&
-           scale <= 1.0 / kMinSize;
+    return sane(t.TranslationPart()) && std::abs(std::abs(t.ScaleFactor()) - 1.0) <= kMaxScaleDrift;
 }
 
 // [first, last] lies in [lo, hi], allowing for rounding.
@@ -463,6 +467,11 @@ class value_checker {
                 return false;
             }
         }
+        for (const TopoDS_Shape& shell : m_shells) {
+            if (!edges_placed_alike(shell)) {
+                return false;
+            }
+        }
         for (const TopoDS_Shape& face : m_faces) {
             const auto* f = static_cast<const BRep_TFace*>(face.TShape().get());
             if (!tolerance(f->Tolerance()) || !sane(f->Location()) ||
@@ -507,9 +516,26 @@ class value_checker {
             case TopAbs_SOLID:
                 m_solids.push_back(s);
                 break;
+            case TopAbs_SHELL:
+                m_shells.push_back(s);
+                break;
             default:
                 break;
         }
+    }
+
+    // Faces of a shell that share an edge place it alike: a face moved off its neighbours
+    // leaves the shell torn, and the classifier's rays then find no consistent crossing.
+    bool edges_placed_alike(const TopoDS_Shape& shell) {
+        m_edge_places.clear();
+        for (TopExp_Explorer ex(shell, TopAbs_EDGE); ex.More(); ex.Next()) {
+            const TopoDS_Shape& e = ex.Current();
+            const auto [at, fresh] = m_edge_places.try_emplace(e.TShape().get(), e.Location());
+            if (!fresh && !at->second.IsEqual(e.Location())) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // No face is met twice in a solid (in the same place): the solid classifier keeps one
@@ -622,6 +648,27 @@ class value_checker {
         return 2.0 * std::max(vertex_tolerance, edge_tolerance) + 1e-9;
     }
 
+    // A degenerate edge (a pole, an apex) has no 3D curve and starts and ends at one vertex.
+    static bool degenerate_sound(const TopoDS_Shape& edge, const BRep_TEdge& te) {
+        for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
+            if (rep->IsCurve3D() && !rep->Curve3D().IsNull()) {
+                return false;
+            }
+        }
+        const TopoDS_TShape* first = nullptr;
+        for (TopoDS_Iterator it(edge, Standard_False, Standard_False); it.More(); it.Next()) {
+            const TopAbs_Orientation o = it.Value().Orientation();
+            if (o != TopAbs_FORWARD && o != TopAbs_REVERSED) {
+                continue;
+            }
+            if (first && first != it.Value().TShape().get()) {
+                return false;
+            }
+            first = it.Value().TShape().get();
+        }
+        return true;
+    }
+
     // The edge has one first and one last vertex, and they lie where each of its curves starts
     // and ends (in the edge's own frame). Geometry forged so that it no longer meets makes the
     // engine's algorithms fail part-way and leave what they built.
@@ -643,7 +690,8 @@ class value_checker {
                 tolerances[k] = tv->Tolerance();
             }
         }
-        if (tolerances[0] < 0.0 || tolerances[1] < 0.0) {
+        if (tolerances[0] < 0.0 || tolerances[1] < 0.0 ||
+            (te.Degenerated() && !degenerate_sound(edge, te))) {
             return false;
         }
         try {
@@ -832,6 +880,8 @@ class value_checker {
     std::vector<TopoDS_Shape> m_edges;
     std::vector<TopoDS_Shape> m_faces;
     std::vector<TopoDS_Shape> m_solids;
+    std::vector<TopoDS_Shape> m_shells;
+    std::unordered_map<const TopoDS_TShape*, TopLoc_Location> m_edge_places;
     TopTools_MapOfShape m_solid_faces;
     bool m_bad_location = false;
     gp_XYZ m_lo{1.0, 0.0, 0.0};  // empty until the first vertex: lo above hi

@@ -160,6 +160,10 @@ TEST_F(SaveDataTest, ForgedFilesFromTheMutationProbeAreRefused) {
         "text_face_twice_leak.kvk",
         "binary_open_edge_check_leak.kvk",
         "binary_vertex_off_point_in_body_hang.kvk",
+        // Containments that ran for minutes: a placement scaling by 1 + 6e-13, a face moved off
+        // its neighbours with an edge flagged degenerate.
+        "binary_scaled_location_point_in_body_hang.kvk",
+        "binary_torn_shell_point_in_body_hang.kvk",
     };
     for (const char* name : files) {
         SCOPED_TRACE(name);
@@ -449,6 +453,9 @@ TEST_F(SaveDataTest, GeometryThatNoLongerMeetsIsRefused) {
          "2 0 0 -2 0 0 1 1 0 -0 -0 1 0 1e-12\n1 0 0 2"},
         {"a placement far out", "Locations 0", "Locations 1\n1 1 0 0 0 0 1 0 1e161 0 0 1 0"},
         {"a scaled placement", "Locations 0", "Locations 1\n1 1e-12 0 0 0 0 1e-12 0 0 0 0 1e-12 0"},
+        {"a placement that scales a little", "Locations 0",
+         "Locations 1\n1 1.000000000001 0 0 0 0 1.000000000001 0 0 0 0 1.000000000001 0"},
+        {"an edge with a curve flagged degenerate", " 1e-07 1 1 0\n1  1 0", " 1e-07 1 1 1\n1  1 0"},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
