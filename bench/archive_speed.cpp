@@ -21,6 +21,7 @@
 #include "KAVOPolyFaceMesh.h"
 #include "KAVOPolyline.h"
 #include "KAVOShell.h"
+#include "bench_support.h"
 
 // Heap accounting: every allocation of the process goes through these, so the bench can tell the
 // highest number of bytes held at once while a save runs.
@@ -346,7 +347,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            if (kavo_bench::IsMedian(r)) {
                 m_seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1e3;
             } else if (r.run_type == Run::RT_Iteration &&
                        m_seconds.count(r.run_name.function_name) == 0) {

@@ -19,6 +19,7 @@
 #include "KAVOPolyAlgorithm.h"
 #include "KAVOPolyline.h"
 #include "KAVOPosition.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -137,28 +138,20 @@ BENCHMARK(Loops_sort)
     ->Repetitions(3);
 
 // Keeps the median time of each run for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public kavo_bench::SizedMedianReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                m_ms[r.run_name.function_name][std::stoi(r.run_name.args)] =
-                    r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void PrintSummary() const {
-        const auto sort = m_ms.find("Loops_sort");
+        const Times& medians = Medians();
+        const auto sort = medians.find("Loops_sort");
         for (const char* name : {"Loops_inner", "Loops_outer"}) {
-            const auto it = m_ms.find(name);
-            if (it == m_ms.end()) {
+            const auto it = medians.find(name);
+            if (it == medians.end()) {
                 continue;
             }
             double previous = 0;
             int previousSize = 0;
             for (const auto& [size, ms] : it->second) {
-                const double floor = sort == m_ms.end() ? 0 : sort->second.at(size);
+                const double floor = sort == medians.end() ? 0 : sort->second.at(size);
                 std::printf("%-12s %6zu segments: %9.2f ms, %7.1fx the sort", name,
                             Plan(size).curves.size(), ms, floor > 0 ? ms / floor : 0.0);
                 if (previous > 0) {
@@ -173,19 +166,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             }
         }
     }
-
-  private:
-    std::map<std::string, std::map<int, double>> m_ms;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    kavo_bench::InitializeInterleaved(argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

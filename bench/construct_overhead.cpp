@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "kernel/api_construct.h"
 #include "kernel/api_facet.h"
 #include "kernel/api_query.h"
@@ -266,38 +267,22 @@ BENCHMARK(Plate_kernel)->Unit(benchmark::kMillisecond)->Repetitions(9);
 BENCHMARK(Plate_engine)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 // Keeps the median time of each run for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public kavo_bench::MedianReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                m_median[r.run_name.function_name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void PrintRatio(const char* what, const std::string& name) const {
-        const auto kernel = m_median.find(name + "_kernel");
-        const auto engine = m_median.find(name + "_engine");
-        if (kernel != m_median.end() && engine != m_median.end() && engine->second > 0) {
-            std::printf("%s: kernel %.1f ms, engine %.1f ms, overhead %.3fx\n", what,
-                        kernel->second, engine->second, kernel->second / engine->second);
+        const std::optional<double> kernel = Median(name + "_kernel");
+        const std::optional<double> engine = Median(name + "_engine");
+        if (kernel && engine && *engine > 0) {
+            std::printf("%s: kernel %.1f ms, engine %.1f ms, overhead %.3fx\n", what, *kernel,
+                        *engine, *kernel / *engine);
         }
     }
-
-  private:
-    std::map<std::string, double> m_median;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The two runs alternate, so load from other processes falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    kavo_bench::InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "kernel/api_construct.h"
 #include "kernel/api_facet.h"
 #include "kernel/api_primitives.h"
@@ -184,22 +185,14 @@ BENCHMARK(Plate_pool)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations
 BENCHMARK(Cylinders_alone)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(Cylinders_pool)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public kavo_bench::MedianReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                m_ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintSummary() {
+    void PrintSummary() const {
         std::printf("\n");
         for (const char* name : {"Plate", "Cylinders"}) {
             const std::string n = name;
-            const double alone = m_ms[n + "_alone"];
-            const double pool = m_ms[n + "_pool"];
+            const double alone = Median(n + "_alone").value_or(0);
+            const double pool = Median(n + "_pool").value_or(0);
             if (alone <= 0 || pool <= 0) {
                 continue;
             }
@@ -210,9 +203,6 @@ class SummaryReporter : public benchmark::ConsoleReporter {
                 name, alone, pool, pool / alone, same ? "identical" : "DIFFERENT");
         }
     }
-
-  private:
-    std::map<std::string, double> m_ms;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "KAVOPolyline.h"
+#include "bench_support.h"
 #include "kernel/modeller.h"
 #include "kernel/occt/shape_bridge.h"
 #include "realbody/CRLAcisTool.h"
@@ -140,23 +141,16 @@ BENCHMARK(Offset_engine)
     ->Complexity();
 
 // Keeps the time of every sized run for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public kavo_bench::SizedRunReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                m_times[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void PrintRatios() const {
+        const Times& times = SizedTimes();
         std::printf("\n%-12s %8s %12s %12s %8s\n", "routine", "size", "ours (ms)", "engine (ms)",
                     "ratio");
         for (const char* op : {"Triangulate", "Offset"}) {
-            const auto ours = m_times.find(std::string(op) + "_ours");
-            const auto engine = m_times.find(std::string(op) + "_engine");
-            if (ours == m_times.end() || engine == m_times.end()) {
+            const auto ours = times.find(std::string(op) + "_ours");
+            const auto engine = times.find(std::string(op) + "_engine");
+            if (ours == times.end() || engine == times.end()) {
                 continue;
             }
             for (const auto& [n, t] : ours->second) {
@@ -168,9 +162,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
             }
         }
     }
-
-  private:
-    std::map<std::string, std::map<int64_t, double>> m_times;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "kernel/api_boolean.h"
 #include "kernel/api_primitives.h"
 #include "kernel/api_query.h"
@@ -227,7 +228,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            if (kavo_bench::IsMedian(r)) {
                 m_times[name] = r.GetAdjustedRealTime();
                 m_median.insert(name);
             } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 &&

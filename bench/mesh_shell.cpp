@@ -14,6 +14,7 @@
 
 #include "KAVOMeshShellAlgorithm.h"
 #include "KAVOShell.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -110,28 +111,19 @@ BENCHMARK(MeshShell_copy)
     ->Repetitions(5);
 
 // Keeps the median time of each run for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public kavo_bench::SizedMedianReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                const std::string name = r.run_name.function_name;
-                const int size = std::stoi(r.run_name.args);
-                m_ms[name][size] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void PrintSummary() const {
-        const auto copy = m_ms.find("MeshShell_copy");
+        const Times& medians = Medians();
+        const auto copy = medians.find("MeshShell_copy");
         for (const char* name : {"MeshShell_uv", "MeshShell_normalise"}) {
-            const auto it = m_ms.find(name);
-            if (it == m_ms.end()) {
+            const auto it = medians.find(name);
+            if (it == medians.end()) {
                 continue;
             }
             double previous = 0;
             for (const auto& [size, ms] : it->second) {
-                const double floor = copy == m_ms.end() ? 0 : copy->second.at(size);
+                const double floor = copy == medians.end() ? 0 : copy->second.at(size);
                 std::printf("%-20s %8d triangles: %9.2f ms, %7.1fx the copy", name, size, ms,
                             floor > 0 ? ms / floor : 0.0);
                 if (previous > 0) {
@@ -142,19 +134,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             }
         }
     }
-
-  private:
-    std::map<std::string, std::map<int, double>> m_ms;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    kavo_bench::InitializeInterleaved(argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

@@ -36,6 +36,7 @@
 #include "KAVOPolyFaceMesh.h"
 #include "KAVOPolyline.h"
 #include "TransformKAVOToAcis.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -336,39 +337,22 @@ BENCHMARK(Openings_converter)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(Openings_engine)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Keeps the median time of each run for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public kavo_bench::MedianReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                m_median[r.run_name.function_name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void PrintRatio(const char* what, const std::string& name, int elements) const {
-        const auto ours = m_median.find(name + "_converter");
-        const auto engine = m_median.find(name + "_engine");
-        if (ours != m_median.end() && engine != m_median.end() && engine->second > 0) {
+        const std::optional<double> ours = Median(name + "_converter");
+        const std::optional<double> engine = Median(name + "_engine");
+        if (ours && engine && *engine > 0) {
             std::printf("%s: converter %.1f ms (%.3f ms per element), engine %.1f ms, ratio %.3f\n",
-                        what, ours->second, ours->second / elements, engine->second,
-                        ours->second / engine->second);
+                        what, *ours, *ours / elements, *engine, *ours / *engine);
         }
     }
-
-  private:
-    std::map<std::string, double> m_median;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The two runs alternate, so load from other processes falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    kavo_bench::InitializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

@@ -16,6 +16,7 @@
 #include "KAVOPolyAlgorithm.h"
 #include "KAVOPolyline.h"
 #include "KAVOVectorFunctions.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -123,23 +124,16 @@ BENCHMARK(SelfInter_baseline)
     ->Complexity();
 
 // Keeps the time of every sized run for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public kavo_bench::SizedRunReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                m_times[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void PrintRatios() const {
+        const Times& times = SizedTimes();
         std::printf("\n%-12s %8s %12s %14s %8s\n", "routine", "size", "ours (ms)", "baseline (ms)",
                     "ratio");
         for (const char* op : {"Simplify", "SelfInter"}) {
-            const auto ours = m_times.find(std::string(op) + "_ours");
-            const auto base = m_times.find(std::string(op) + "_baseline");
-            if (ours == m_times.end() || base == m_times.end()) {
+            const auto ours = times.find(std::string(op) + "_ours");
+            const auto base = times.find(std::string(op) + "_baseline");
+            if (ours == times.end() || base == times.end()) {
                 continue;
             }
             for (const auto& [n, t] : ours->second) {
@@ -153,9 +147,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
             }
         }
     }
-
-  private:
-    std::map<std::string, std::map<int64_t, double>> m_times;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "KAVOPolyline.h"
 #include "KAVOVectorFunctions.h"
 #include "algorithms/KAVOPolyContainment.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            if (kavo_bench::IsMedian(r)) {
                 const std::string& args = r.run_name.args;
                 const std::size_t slash = args.find('/');
                 const int points = std::stoi(args.substr(0, slash));
@@ -243,9 +244,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
+    benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

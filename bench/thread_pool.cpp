@@ -30,6 +30,7 @@
 #include "KAVOGeoRecords.h"
 #include "KAVOPolyline.h"
 #include "KAVOShell.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            if (kavo_bench::IsMedian(r)) {
                 m_ms[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
             }
         }
