@@ -37,20 +37,6 @@ using namespace KAVO::GeometryModelResource;
 
 namespace {
 
-SPAposition Spa(const CKAVOPosition& p) {
-    return SPAposition(p.GetX(), p.GetY(), p.GetZ());
-}
-SPAvector Spa(const CKAVOVector& v) {
-    return SPAvector(v.GetX(), v.GetY(), v.GetZ());
-}
-
-void DeleteBody(BODY*& body) {
-    if (body != nullptr) {
-        api_del_entity(body);
-        body = nullptr;
-    }
-}
-
 // The profile as a curve-bounded plane, or null for any other surface.
 CKAVOCurveBoundedPlane* BoundedProfile(const CKAVOSweptAreaSolidModel& model) {
     CKAVOSurface* profile = model.GetProfile();

@@ -35,6 +35,21 @@ namespace KAVOEA {
 using namespace KAVO::GeometryPrimitiveResource;
 using KAVO::GeometryModelResource::CKAVOShell;
 
+SPAposition Spa(const CKAVOPosition& p) {
+    return SPAposition(p.GetX(), p.GetY(), p.GetZ());
+}
+
+SPAvector Spa(const CKAVOVector& v) {
+    return SPAvector(v.GetX(), v.GetY(), v.GetZ());
+}
+
+void DeleteBody(BODY*& body) {
+    if (body != nullptr) {
+        api_del_entity(body);
+        body = nullptr;
+    }
+}
+
 namespace {
 
 constexpr double kSnap = 0.1;
@@ -43,12 +58,6 @@ constexpr double kBulgeNegative = 1e-6;
 constexpr double kCoverResabs = 0.001;
 constexpr double kResetResabs = 1e-6;
 
-SPAposition Spa(const CKAVOPosition& p) {
-    return SPAposition(p.GetX(), p.GetY(), p.GetZ());
-}
-SPAvector Spa(const CKAVOVector& v) {
-    return SPAvector(v.GetX(), v.GetY(), v.GetZ());
-}
 CKAVOPosition Kavo(const SPAposition& p) {
     return CKAVOPosition(p.x(), p.y(), p.z());
 }
@@ -211,13 +220,6 @@ void BoundArcEdges(const CKAVOBoundArc& arc, EdgeList& edges) {
     api_curve_arc_center_edge(kernelArc->get_center(), kernelArc->get_start_pt(),
                               kernelArc->get_end_pt(), &normal, edge);
     AppendEdge(edge, edges);
-}
-
-void DeleteBody(BODY*& body) {
-    if (body != nullptr) {
-        api_del_entity(body);
-        body = nullptr;
-    }
 }
 
 void SetPolylineClosed(CKAVOCurve* curve) {

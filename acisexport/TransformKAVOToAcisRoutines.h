@@ -9,6 +9,8 @@
 
 class BODY;
 class EDGE;
+class SPAposition;
+class SPAvector;
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -26,6 +28,11 @@ namespace KAVOEA {
 
 using EdgeList = std::vector<EDGE*>;
 using PointLoop = std::vector<KAVO::GeometryPrimitiveResource::CKAVOPosition>;
+
+SPAposition Spa(const KAVO::GeometryPrimitiveResource::CKAVOPosition& p);
+SPAvector Spa(const KAVO::GeometryPrimitiveResource::CKAVOVector& v);
+// Deletes the body, if any, and clears the pointer.
+void DeleteBody(BODY*& body);
 
 // The fixed snap: every coordinate closer than 0.1 (strictly).
 bool SnapEqual(const KAVO::GeometryPrimitiveResource::CKAVOPosition& p,

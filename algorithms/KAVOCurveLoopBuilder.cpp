@@ -24,6 +24,7 @@ using GeometryPrimitiveResource::CKAVOPolyline;
 using GeometryPrimitiveResource::CKAVOPosition;
 using namespace LoopTolerance;
 using LoopIndex::Box;
+using LoopIndex::Finite;
 using LoopIndex::PointGrid;
 using LoopIndex::SegmentTree;
 
@@ -31,10 +32,6 @@ namespace {
 
 // Arcs whose sweep runs past two full turns are not arcs of a plan: at most 50 chord points.
 constexpr double kMaxSweep = 4.0 * 3.14159265358979323846;
-
-bool Finite(const CKAVOPosition& p) {
-    return std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ());
-}
 
 const CKAVOPosition& Begin(const SKAVOLoopEdge& e) {
     return e.m_segment.GetBeginPoint();

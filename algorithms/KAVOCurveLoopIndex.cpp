@@ -23,10 +23,6 @@ std::int64_t CellIndex(double x, double cell) {
     return static_cast<std::int64_t>(std::max(-kCellLimit, std::min(kCellLimit, c)));
 }
 
-bool Finite(const CKAVOPosition& p) {
-    return std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ());
-}
-
 double Coord(const CKAVOPosition& p, std::size_t axis) {
     return axis == 0 ? p.GetX() : (axis == 1 ? p.GetY() : p.GetZ());
 }

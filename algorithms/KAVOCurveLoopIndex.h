@@ -5,6 +5,7 @@
 #define KAVO_CURVE_LOOP_INDEX_H
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -17,6 +18,11 @@ namespace ALGORITHM {
 namespace LoopIndex {
 
 using GeometryPrimitiveResource::CKAVOPosition;
+
+// Points with a coordinate that is not finite are kept out of the finder and its indices.
+inline bool Finite(const CKAVOPosition& p) {
+    return std::isfinite(p.GetX()) && std::isfinite(p.GetY()) && std::isfinite(p.GetZ());
+}
 
 // Points with an id, bucketed by their x and y in square cells. Near(p) gives every id whose
 // point may lie closer to p than the radius the grid was made for (z is left to the caller).
