@@ -541,30 +541,31 @@ outcome api_sweep_with_options(ENTITY* profile, ENTITY* path, sweep_options* opt
     });
 }
 
-outcome api_sweep_with_options(ENTITY* profile, const SPAvector& vec, sweep_options* opts) {
+namespace {
+
+// The forms without a new body: only wires and edges, which are swept in place.
+template <typename Along>
+outcome sweep_in_place(ENTITY* profile, const Along& along, sweep_options* opts) {
     if (is_FACE(profile)) {
         // The result of a face sweep is a new body, which this form cannot hand back.
         return outcome(KERNEL_BAD_ARGUMENT);
     }
     BODY* unused = nullptr;
-    const outcome r = api_sweep_with_options(profile, vec, opts, unused);
+    const outcome r = api_sweep_with_options(profile, along, opts, unused);
     if (unused) {
         delete unused;
     }
     return r;
 }
 
+}  // namespace
+
+outcome api_sweep_with_options(ENTITY* profile, const SPAvector& vec, sweep_options* opts) {
+    return sweep_in_place(profile, vec, opts);
+}
+
 outcome api_sweep_with_options(ENTITY* profile, ENTITY* path, sweep_options* opts) {
-    if (is_FACE(profile)) {
-        // The result of a face sweep is a new body, which this form cannot hand back.
-        return outcome(KERNEL_BAD_ARGUMENT);
-    }
-    BODY* unused = nullptr;
-    const outcome r = api_sweep_with_options(profile, path, opts, unused);
-    if (unused) {
-        delete unused;
-    }
-    return r;
+    return sweep_in_place(profile, path, opts);
 }
 
 // ---------------------------------------------------------------------------------------------
