@@ -19,14 +19,6 @@ using namespace archive_test;
 using namespace KAVO::GeometryPrimitiveResource;
 
 template <class T>
-Bytes Save(T* object) {
-    void* data = nullptr;
-    unsigned length = 0;
-    T::savedata(object, data, length);
-    return TakeBlob(data, length);
-}
-
-template <class T>
 std::unique_ptr<T> Load(Bytes bytes) {
     T* object = nullptr;
     T::loaddata(object, bytes.data(), static_cast<unsigned>(bytes.size()));
