@@ -29,6 +29,7 @@
 #include "kernel/api_topology.h"
 #include "kernel/surface.h"
 #include "kernel/tolerance.h"
+#include "primitives/KernelValues.h"
 
 namespace KAVOEA {
 
@@ -258,7 +259,7 @@ BODY* CvtExtrudedAreaSolid(CKAVOGeometryModel* model) {
     if (profile == nullptr) {
         return nullptr;
     }
-    const SPAvector vec = normalise(Spa(solid->GetExtrudedDirection())) * height;
+    const SPAvector vec = normalise(ToSpa(solid->GetExtrudedDirection())) * height;
     return SweepFace(CvtBoundedPlaneToFace(profile), [&vec](BODY* face) {
         sweep_options options;
         options.set_gap_type(0);
@@ -279,8 +280,8 @@ BODY* CvtRevolvedAreaSolid(CKAVOGeometryModel* model) {
         return nullptr;
     }
     const double angle = solid->GetSweptAngle();
-    const SPAposition root = Spa(axis->GetLocationPoint());
-    const SPAvector dir = Spa(axis->GetAxisDirection());
+    const SPAposition root = ToSpa(axis->GetLocationPoint());
+    const SPAvector dir = ToSpa(axis->GetAxisDirection());
     return SweepFace(CvtBoundedPlaneToFace(profile), [&](BODY* face) {
         sweep_options options;
         options.set_gap_type(0);
@@ -462,14 +463,14 @@ BODY* CvtCsgPrimitive(int modelType, CKAVOGeometryModel* model) {
         case KAVO_MODEL_SPHERE:
             if (auto* sphere = dynamic_cast<CKAVOSphere*>(model)) {
                 const outcome made =
-                    api_solid_sphere(Spa(sphere->GetCenter()), sphere->GetRadius(), body);
+                    api_solid_sphere(ToSpa(sphere->GetCenter()), sphere->GetRadius(), body);
                 return CheckedPrimitive(made, body);
             }
             return nullptr;
         case KAVO_MODEL_TORUS:
             if (auto* torus = dynamic_cast<CKAVOTorus*>(model)) {
                 const outcome made =
-                    api_solid_torus(Spa(torus->GetCenter()), torus->GetMajorRadius(),
+                    api_solid_torus(ToSpa(torus->GetCenter()), torus->GetMajorRadius(),
                                     torus->GetMinorRadius(), body);
                 return CheckedPrimitive(made, body);
             }

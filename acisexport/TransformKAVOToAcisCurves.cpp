@@ -29,19 +29,12 @@
 #include "kernel/helix.h"
 #include "kernel/surface.h"
 #include "kernel/tolerance.h"
+#include "primitives/KernelValues.h"
 
 namespace KAVOEA {
 
 using namespace KAVO::GeometryPrimitiveResource;
 using KAVO::GeometryModelResource::CKAVOShell;
-
-SPAposition Spa(const CKAVOPosition& p) {
-    return SPAposition(p.GetX(), p.GetY(), p.GetZ());
-}
-
-SPAvector Spa(const CKAVOVector& v) {
-    return SPAvector(v.GetX(), v.GetY(), v.GetZ());
-}
 
 void DeleteBody(BODY*& body) {
     if (body != nullptr) {
@@ -58,10 +51,6 @@ constexpr double kBulgeNegative = 1e-6;
 constexpr double kCoverResabs = 0.001;
 constexpr double kResetResabs = 1e-6;
 
-CKAVOPosition Kavo(const SPAposition& p) {
-    return CKAVOPosition(p.x(), p.y(), p.z());
-}
-
 // Appends the edge when the kernel returned one.
 void AppendEdge(EDGE* edge, EdgeList& edges) {
     if (edge != nullptr) {
@@ -72,7 +61,7 @@ void AppendEdge(EDGE* edge, EdgeList& edges) {
 // A straight span, appended only when the kernel made it.
 void AppendLine(const CKAVOPosition& a, const CKAVOPosition& b, EdgeList& edges) {
     EDGE* edge = nullptr;
-    if (api_curve_line(Spa(a), Spa(b), edge).ok()) {
+    if (api_curve_line(ToSpa(a), ToSpa(b), edge).ok()) {
         AppendEdge(edge, edges);
     }
 }
@@ -97,18 +86,18 @@ void ArcEdges(const CKAVOArc& arc, EdgeList& edges) {
     CKAVOPosition end;
     arc.GetStartPoint(start);
     arc.GetEndPoint(end);
-    const SPAunit_vector normal = normalise(Spa(arc.GetNormal()));
-    bounded_arc temp(Spa(arc.GetCenter()), Spa(start), Spa(end), normal);
+    const SPAunit_vector normal = normalise(ToSpa(arc.GetNormal()));
+    bounded_arc temp(ToSpa(arc.GetCenter()), ToSpa(start), ToSpa(end), normal);
     temp.set_normal(normal);
-    temp.set_end_param(temp.param(Spa(end)));
+    temp.set_end_param(temp.param(ToSpa(end)));
     EDGE* edge = nullptr;
-    api_curve_arc_center_edge(temp.get_center(), Spa(start), Spa(end), &normal, edge);
+    api_curve_arc_center_edge(temp.get_center(), ToSpa(start), ToSpa(end), &normal, edge);
     AppendEdge(edge, edges);
 }
 
 void CircleEdges(const CKAVOCircle& circle, EdgeList& edges) {
-    const SPAunit_vector normal = normalise(Spa(circle.getNormal()));
-    const bounded_arc temp(Spa(circle.getCenter()), circle.getRadius(), normal);
+    const SPAunit_vector normal = normalise(ToSpa(circle.getNormal()));
+    const bounded_arc temp(ToSpa(circle.getCenter()), circle.getRadius(), normal);
     AppendEdge(temp.make_edge(), edges);
 }
 
@@ -123,15 +112,15 @@ void CompositeEdges(const CKAVOCompositeCurve& composite, EdgeList& edges) {
     const SPAposition start = edges[first]->start_pos();
     const SPAposition end = edges.back()->end_pos();
     if (!same_point(start, end, static_cast<double>(SPAresabs))) {
-        AppendLine(Kavo(end), Kavo(start), edges);
+        AppendLine(FromSpa(end), FromSpa(start), edges);
     }
 }
 
 void EllipseEdges(const CKAVOEllipse& ell, EdgeList& edges) {
     // The kernel takes the end of the major axis as a point; the model holds the axis as a
     // vector from the centre.
-    const SPAposition centre = Spa(ell.GetCenter());
-    const SPAposition major = centre + Spa(ell.GetMajAxis());
+    const SPAposition centre = ToSpa(ell.GetCenter());
+    const SPAposition major = centre + ToSpa(ell.GetMajAxis());
     EDGE* edge = nullptr;
     api_curve_ellipse(centre, major, ell.GetMajMinAxisRatio(), 0.0, 12.5663704, edge);
     AppendEdge(edge, edges);
@@ -167,12 +156,13 @@ void PolylineEdges(const CKAVOPolyline& poly, EdgeList& edges) {
         if (!KAVO::ALGORITHM::CKAVOComAlgorithm::CalCenter(pts[i], pts[j], polyNormal, b, centre)) {
             continue;  // no centre, no arc (never one about the origin)
         }
-        SPAunit_vector normal = normalise(Spa(polyNormal));
+        SPAunit_vector normal = normalise(ToSpa(polyNormal));
         if (b < -kBulgeNegative) {
             normal = -normal;
         }
         EDGE* edge = nullptr;
-        if (api_curve_arc_center_edge(Spa(centre), Spa(pts[i]), Spa(pts[j]), &normal, edge).ok()) {
+        if (api_curve_arc_center_edge(ToSpa(centre), ToSpa(pts[i]), ToSpa(pts[j]), &normal, edge)
+                .ok()) {
             AppendEdge(edge, edges);
         }
     }
@@ -182,15 +172,15 @@ void HelixEdges(const CKAVOHelix& hx, EdgeList& edges) {
     double rangeStart = 0.0;
     double rangeEnd = 0.0;
     hx.GetHelixRange(rangeStart, rangeEnd);
-    const SPAunit_vector axis = normalise(Spa(hx.GetAxisDir()));
-    const helix temp(Spa(hx.GetAxisRoot()), axis, Spa(hx.GetStartDisp()), hx.GetPitch(),
+    const SPAunit_vector axis = normalise(ToSpa(hx.GetAxisDir()));
+    const helix temp(ToSpa(hx.GetAxisRoot()), axis, ToSpa(hx.GetStartDisp()), hx.GetPitch(),
                      hx.GetHandedness(), SPAinterval(rangeStart, rangeEnd), hx.GetTaper(),
                      hx.GetParScaling());
     const double length = temp.helix_range().length();
-    const SPAposition axisStart = Spa(hx.GetAxisRoot());
+    const SPAposition axisStart = ToSpa(hx.GetAxisRoot());
     const SPAposition axisEnd = axisStart + length * axis;
     EDGE* edge = nullptr;
-    api_edge_helix(axisStart, axisEnd, Spa(hx.GetStartDisp()), temp.radius(), hx.GetPitch(),
+    api_edge_helix(axisStart, axisEnd, ToSpa(hx.GetStartDisp()), temp.radius(), hx.GetPitch(),
                    hx.GetHandedness() != 0 ? TRUE : FALSE, edge);
     AppendEdge(edge, edges);
 }
@@ -291,7 +281,7 @@ void CvtCurveToEdges(const CKAVOCurve* curve, EdgeList& edges) {
         case KAVO_CURVE_LINE_SEGMENT:
             if (const auto* seg = dynamic_cast<const CKAVOLineSegment*>(curve)) {
                 EDGE* edge = nullptr;
-                api_curve_line(Spa(seg->GetBeginPoint()), Spa(seg->GetEndPoint()), edge);
+                api_curve_line(ToSpa(seg->GetBeginPoint()), ToSpa(seg->GetEndPoint()), edge);
                 AppendEdge(edge, edges);
             }
             break;
@@ -458,7 +448,7 @@ bool IsLoopClockWise3D(const PointLoop& loop) {
         if (SnapEqual(loop[third], p0) || SnapEqual(loop[third], loop[second])) {
             continue;
         }
-        const SPAposition tri[3] = {Spa(p0), Spa(loop[second]), Spa(loop[third])};
+        const SPAposition tri[3] = {ToSpa(p0), ToSpa(loop[second]), ToSpa(loop[third])};
         if (collinear(3, tri, 0.001) == 0) {
             break;
         }
@@ -466,12 +456,12 @@ bool IsLoopClockWise3D(const PointLoop& loop) {
     if (third >= loop.size()) {
         return false;
     }
-    const SPAtransf frame = coordinate_transf(Spa(p0), normalise(Spa(loop[second]) - Spa(p0)),
-                                              normalise(Spa(loop[third]) - Spa(p0)));
+    const SPAtransf frame = coordinate_transf(ToSpa(p0), normalise(ToSpa(loop[second]) - ToSpa(p0)),
+                                              normalise(ToSpa(loop[third]) - ToSpa(p0)));
     const SPAtransf toLocal = frame.inverse();
     CKAVOPolyline flat;
     for (const CKAVOPosition& p : loop) {
-        flat.AddPoint(Kavo(Spa(p) * toLocal), 0.0);
+        flat.AddPoint(FromSpa(ToSpa(p) * toLocal), 0.0);
     }
     return KAVO::ALGORITHM::CKAVOPolyAlgorithm::IsClockWise(flat);
 }

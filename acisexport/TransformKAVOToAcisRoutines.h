@@ -9,8 +9,6 @@
 
 class BODY;
 class EDGE;
-class SPAposition;
-class SPAvector;
 
 namespace KAVO {
 namespace GeometryPrimitiveResource {
@@ -29,8 +27,6 @@ namespace KAVOEA {
 using EdgeList = std::vector<EDGE*>;
 using PointLoop = std::vector<KAVO::GeometryPrimitiveResource::CKAVOPosition>;
 
-SPAposition Spa(const KAVO::GeometryPrimitiveResource::CKAVOPosition& p);
-SPAvector Spa(const KAVO::GeometryPrimitiveResource::CKAVOVector& v);
 // Deletes the body, if any, and clears the pointer.
 void DeleteBody(BODY*& body);
 

@@ -14,28 +14,19 @@
 #include "kernel/bs3_curve.h"
 #include "kernel/plane.h"
 #include "kernel/straight.h"
+#include "primitives/KernelValues.h"
 #include "realbody/CRLAcisTool.h"
 #include "realbody/CRLGlobalMeshManager.h"
 
 namespace KAVO {
 namespace GeometryBodyResource {
 
+using GeometryPrimitiveResource::FromSpa;
 using GeometryPrimitiveResource::KAVO_CURVE_BOUND_ARC;
 using GeometryPrimitiveResource::KAVO_CURVE_LINE_SEGMENT;
+using GeometryPrimitiveResource::ToSpa;
 
 namespace {
-
-SPAposition ToSpa(const CRLAcisTool::CKAVOPosition& p) {
-    return SPAposition(p.GetX(), p.GetY(), p.GetZ());
-}
-
-SPAvector ToSpa(const CRLAcisTool::CKAVOVector& v) {
-    return SPAvector(v.GetX(), v.GetY(), v.GetZ());
-}
-
-CRLAcisTool::CKAVOPosition ToKavo(const SPAposition& p) {
-    return CRLAcisTool::CKAVOPosition(p.x(), p.y(), p.z());
-}
 
 // Owns a spline handle for the length of a scope.
 struct SplineHolder {
@@ -87,7 +78,7 @@ bool WalkOffsetWire(WIRE* wire, const SPAvector& normal, CRLAcisTool::CKAVOPolyl
                 }
                 const SPAposition s = e->start_pos();
                 end = e->end_pos();
-                result.AddPoint(ToKavo(s), EdgeBulge(e, s, end, normal));
+                result.AddPoint(FromSpa(s), EdgeBulge(e, s, end, normal));
                 any = true;
             }
             c = c->next();
@@ -156,7 +147,7 @@ CRLAcisTool::CKAVOCurve* CurveOfPiece(EDGE* piece) {
     const SPAposition s = piece->start_pos();
     const SPAposition t = piece->end_pos();
     if (is_linear_edge(piece)) {
-        return new CRLAcisTool::CKAVOLineSegment(ToKavo(s), ToKavo(t));
+        return new CRLAcisTool::CKAVOLineSegment(FromSpa(s), FromSpa(t));
     }
     if (!is_elliptical_edge(piece)) {
         return nullptr;
@@ -167,9 +158,9 @@ CRLAcisTool::CKAVOCurve* CurveOfPiece(EDGE* piece) {
     }
     const SPAvector turn = normalise(t - s) * normalise(m - s);
     if (turn.z() > 0.0) {
-        return new CRLAcisTool::CKAVOBoundArc(ToKavo(t), ToKavo(m), ToKavo(s), false);
+        return new CRLAcisTool::CKAVOBoundArc(FromSpa(t), FromSpa(m), FromSpa(s), false);
     }
-    return new CRLAcisTool::CKAVOBoundArc(ToKavo(s), ToKavo(m), ToKavo(t), false);
+    return new CRLAcisTool::CKAVOBoundArc(FromSpa(s), FromSpa(m), FromSpa(t), false);
 }
 
 }  // namespace
@@ -200,9 +191,9 @@ bool CRLAcisTool::ProjArcToPlaneByDir(const CKAVOBoundArc* arc, const CKAVOVecto
     const SPAinterval range = bs3_curve_range(projected.curve);
     const double step = range.length() / n_steps;
     for (int k = 0; k < n_steps; ++k) {
-        out.push_back(ToKavo(bs3_curve_position(range.start_pt() + k * step, projected.curve)));
+        out.push_back(FromSpa(bs3_curve_position(range.start_pt() + k * step, projected.curve)));
     }
-    out.push_back(ToKavo(bs3_curve_position(range.end_pt(), projected.curve)));
+    out.push_back(FromSpa(bs3_curve_position(range.end_pt(), projected.curve)));
     return true;
 }
 
@@ -241,7 +232,7 @@ bool CRLAcisTool::GetOffsetPolyline(double distance, CKAVOPolyline& result,
         if ((end - ToSpa(result.GetPointAt(0))).len() < KAVO::CKAVOGeoModelConfig::getabs()) {
             result.SetClosedFlag(true);
         } else {
-            result.AddPoint(ToKavo(end), 0.0);
+            result.AddPoint(FromSpa(end), 0.0);
         }
         break;
     }
@@ -263,7 +254,7 @@ CRLAcisTool::CKAVOPosition CRLAcisTool::GetClosePtOnSegmentToLine(const CKAVOLin
     const bounded_line line(ToSpa(segment->GetBeginPoint()), ToSpa(segment->GetEndPoint()));
     const pick_ray ray(ToSpa(linePt), normalise(ToSpa(lineDir)));
     const double t = std::min(std::max(line.eval_t(ray), line.start_param()), line.end_param());
-    return ToKavo(line.eval_position(t));
+    return FromSpa(line.eval_position(t));
 }
 
 bool CRLAcisTool::TriangulatePolygon(const std::vector<CKAVOPosition>& polygon,
@@ -345,7 +336,7 @@ bool CRLAcisTool::GetClosePtOnCurve(const CKAVOCurve* curve, const CKAVOPosition
     if (!r.ok()) {
         return false;
     }
-    closest = ToKavo(near);
+    closest = FromSpa(near);
     distance = d;
     return true;
 }
