@@ -25,6 +25,7 @@ using GeometryPrimitiveResource::FromSpa;
 using GeometryPrimitiveResource::KAVO_CURVE_BOUND_ARC;
 using GeometryPrimitiveResource::KAVO_CURVE_LINE_SEGMENT;
 using GeometryPrimitiveResource::ToSpa;
+using GeometryPrimitiveResource::ToSpaUnit;
 
 namespace {
 
@@ -172,11 +173,8 @@ bool CRLAcisTool::ProjArcToPlaneByDir(const CKAVOBoundArc* arc, const CKAVOVecto
     }
     SplineHolder source;
     source.curve = make_bs3_curve(*arc->GetBoundArcImp());
-    const CKAVOVector& d = dir;
-    const straight along(ToSpa(arc->getCenter()), SPAunit_vector(d.GetX(), d.GetY(), d.GetZ()));
-    const CKAVOVector n = plane->GetPlaneNormal();
-    const ::plane onto(ToSpa(plane->GetPlanePosition()),
-                       SPAunit_vector(n.GetX(), n.GetY(), n.GetZ()));
+    const straight along(ToSpa(arc->getCenter()), ToSpaUnit(dir));
+    const ::plane onto(ToSpa(plane->GetPlanePosition()), ToSpaUnit(plane->GetPlaneNormal()));
     SplineHolder projected;
     projected.curve = bs3_curve_project(source.curve, onto, along);
     if (!projected.curve) {
