@@ -462,6 +462,9 @@ bool CRLAcisTool::CreateCurvesByBody(const CKAVOCurve* source, std::vector<CKAVO
         }
         case GeometryPrimitiveResource::KAVO_CURVE_POLYLINE: {
             const CKAVOPolyline* src = CKAVOPolyline::cast(source);
+            if (!src) {
+                return false;  // a host's own class reporting the polyline's code
+            }
             const CKAVOVector normal = FromSpa(SPAvector(normalise(ToSpa(src->GetNormal()))));
             ENTITY_LIST wires;
             api_get_wires(body, wires);

@@ -103,24 +103,29 @@ bool CRLBodyFactory::GetPathStartPlane(const CKAVOCurve* path, CKAVOPlane& plane
     if (!path) {
         return false;
     }
+    // The type code picks the kind; the checked casts refuse a host's own curve class that
+    // reports a code of the library's.
     switch (path->GetCurveType()) {
         case GeometryPrimitiveResource::KAVO_CURVE_LINE_SEGMENT: {
-            const auto* segment = static_cast<const CKAVOLineSegment*>(path);
-            return PlaneAcross(segment->GetBeginPoint(),
-                               segment->GetEndPoint() - segment->GetBeginPoint(), plane);
+            const CKAVOLineSegment* segment = CKAVOLineSegment::cast(path);
+            return segment && PlaneAcross(segment->GetBeginPoint(),
+                                          segment->GetEndPoint() - segment->GetBeginPoint(), plane);
         }
         case GeometryPrimitiveResource::KAVO_CURVE_BOUND_ARC: {
-            const auto* arc = static_cast<const CKAVOBoundArc*>(path);
-            return PlaneAcross(arc->getStartpt(), arc->get_startdir(), plane);
+            const CKAVOBoundArc* arc = CKAVOBoundArc::cast(path);
+            return arc && PlaneAcross(arc->getStartpt(), arc->get_startdir(), plane);
         }
         case GeometryPrimitiveResource::KAVO_CURVE_POLYLINE: {
-            const std::unique_ptr<CKAVOCurve> first(
-                static_cast<const CKAVOPolyline*>(path)->GetCurveByIndex(0));
+            const CKAVOPolyline* polyline = CKAVOPolyline::cast(path);
+            const std::unique_ptr<CKAVOCurve> first(polyline ? polyline->GetCurveByIndex(0)
+                                                             : nullptr);
             return first && GetPathStartPlane(first.get(), plane);
         }
         case GeometryPrimitiveResource::KAVO_CURVE_POLYLINE3D: {
-            const auto& points = static_cast<const CKAVOPolyline3D*>(path)->GetPoints();
-            return points.size() >= 2 && PlaneAcross(points[0], points[1] - points[0], plane);
+            const CKAVOPolyline3D* poly = CKAVOPolyline3D::cast(path);
+            return poly && poly->GetPoints().size() >= 2 &&
+                   PlaneAcross(poly->GetPoints()[0], poly->GetPoints()[1] - poly->GetPoints()[0],
+                               plane);
         }
         default:
             return false;

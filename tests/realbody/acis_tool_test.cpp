@@ -212,9 +212,15 @@ TEST_F(AcisToolTest, CurvesByBodyGiveOnePolylinePerWireWithItsBulges) {
         delete c;
     }
     out.clear();
-    // A circle source is none of the kinds the body is read back as.
+    // A circle source is none of the kinds the body is read back as, nor is a host's own class
+    // that reports the polyline's code.
     const CKAVOCircle circle(CKAVOPosition(0, 0, 0), 1.0, CKAVOVector(0, 0, 1));
     EXPECT_FALSE(CRLAcisTool::CreateCurvesByBody(&circle, out, wa));
+    struct Impostor : CKAVOCurve {
+        EKAVOCurveType GetCurveType() const override { return KAVO_CURVE_POLYLINE; }
+    };
+    const Impostor impostor;
+    EXPECT_FALSE(CRLAcisTool::CreateCurvesByBody(&impostor, out, wa));
     EXPECT_TRUE(out.empty());
     CRLAcisTool::DeleteEntity(wa);
 }

@@ -180,7 +180,20 @@ TEST_F(BodyFactoryTest, SweepRefusals) {
     EXPECT_EQ(factory()->CreateBodyBySweep(&profile, &circle, false), nullptr);
     EXPECT_EQ(factory()->CreateBodyBySweep(&profile, &point, true), nullptr);
     EXPECT_EQ(factory()->CreateBodyBySweep(&lonely, &up, false), nullptr);
+    // A host's own curve class that reports the type codes of the library's curves.
+    struct Impostor : CKAVOCurve {
+        EKAVOCurveType type = KAVO_CURVE_LINE_SEGMENT;
+        EKAVOCurveType GetCurveType() const override { return type; }
+    };
+    Impostor impostor;
     CKAVOPlane plane;
+    for (EKAVOCurveType t : {KAVO_CURVE_LINE_SEGMENT, KAVO_CURVE_BOUND_ARC, KAVO_CURVE_POLYLINE,
+                             KAVO_CURVE_POLYLINE3D}) {
+        impostor.type = t;
+        EXPECT_FALSE(CRLBodyFactory::GetPathStartPlane(&impostor, plane)) << t;
+        EXPECT_EQ(factory()->CreateBodyBySweep(&profile, &impostor, true), nullptr) << t;
+        EXPECT_EQ(factory()->CreateBodyBySweep(&profile, &impostor, false), nullptr) << t;
+    }
     EXPECT_FALSE(CRLBodyFactory::GetPathStartPlane(&circle, plane));
     EXPECT_FALSE(CRLBodyFactory::GetPathStartPlane(&lonely, plane));
     EXPECT_FALSE(CRLBodyFactory::GetPathStartPlane(nullptr, plane));
