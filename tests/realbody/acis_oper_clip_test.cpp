@@ -1,4 +1,5 @@
 // Clipping segments and splitting curves by solids and planes, against hand-computed points.
+#include <algorithm>
 #include <cmath>
 
 #include "KAVOBoundArc.h"
@@ -6,6 +7,7 @@
 #include "KAVOLineSegment.h"
 #include "KAVOPlane.h"
 #include "KAVOPolyline.h"
+#include "KAVOPolyline3D.h"
 #include "KAVOVectorFunctions.h"
 #include "kernel/api_query.h"
 #include "tests/realbody/oper_fixture.h"
@@ -216,6 +218,44 @@ TEST_F(ClipTest, SplitsCurvesByABody) {
     double len = 0;
     arcIn.v[0]->GetLength(len);
     EXPECT_NEAR(len, kPi * 0.5, 1e-6);
+}
+
+TEST_F(ClipTest, SplitsThreeDimensionalPolylinesIntoPolylinesOfTheirKind) {
+    // In through the face x = 0, a bend at the middle, out through the face z = 1.
+    CKAVOPolyline3D bent;
+    bent.AddPoint(P(-1, 0.5, 0.5));
+    bent.AddPoint(P(0.5, 0.5, 0.5));
+    bent.AddPoint(P(0.5, 0.5, 2));
+    Curves in, out;
+    EXPECT_TRUE(oper()->SplitCurveByBody(&bent, m_cube.get(), in.v, out.v));
+    // Each piece as its point list, read in the source's direction: the source never goes back
+    // in x or z, so a piece that comes back reversed starts higher in z or in x.
+    const auto points = [](const CKAVOCurve* c) {
+        const CKAVOPolyline3D* poly = CKAVOPolyline3D::cast(c);
+        EXPECT_NE(poly, nullptr);
+        std::vector<P> pts = poly ? poly->GetPoints() : std::vector<P>();
+        if (pts.size() > 1 && pts.front().GetZ() > pts.back().GetZ() + 1e-9) {
+            std::reverse(pts.begin(), pts.end());
+        } else if (pts.size() > 1 && pts.front().GetX() > pts.back().GetX() + 1e-9) {
+            std::reverse(pts.begin(), pts.end());
+        }
+        return pts;
+    };
+    const auto expect_points = [&](const std::vector<P>& got, const std::vector<P>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            expect_near(got[i], want[i], 1e-6, "point");
+        }
+    };
+    ASSERT_EQ(in.v.size(), 1u);
+    expect_points(points(in.v[0]), {P(0, 0.5, 0.5), P(0.5, 0.5, 0.5), P(0.5, 0.5, 1)});
+    ASSERT_EQ(out.v.size(), 2u);
+    std::vector<std::vector<P>> outside{points(out.v[0]), points(out.v[1])};
+    std::sort(outside.begin(), outside.end(), [](const std::vector<P>& a, const std::vector<P>& b) {
+        return a.front().GetX() < b.front().GetX();
+    });
+    expect_points(outside[0], {P(-1, 0.5, 0.5), P(0, 0.5, 0.5)});
+    expect_points(outside[1], {P(0.5, 0.5, 1), P(0.5, 0.5, 2)});
 }
 
 TEST_F(ClipTest, SplittingByABodyRefusesCurvesItCannotTakeOrThatMissIt) {

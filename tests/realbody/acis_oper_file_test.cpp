@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "kernel/api_save_restore.h"
 #include "platform/local_time.h"
 #include "realbody/CRLAcisOper.h"
 #include "tests/realbody/oper_fixture.h"
@@ -104,6 +105,39 @@ TEST_F(AcisOperFileTest, RoundTripsThroughMemoryBinaryAndTextFiles) {
     // The saved bodies themselves are unchanged.
     EXPECT_NEAR(m_box->GetVolume(), 6.0, 6e-4);
     EXPECT_EQ(dir.names(), (std::set<std::string>{"bodies.sab", "bodies.sat"}));
+}
+
+TEST_F(AcisOperFileTest, EverySaveWritesTheLibrarysFileInformation) {
+    TempDir dir;
+    const auto other = [] {
+        FileInfo info;
+        info.set_product_id("SomeoneElse");
+        info.set_units(25.4);
+        ASSERT_TRUE(api_set_file_info(FileId | FileUnits, info).ok());
+    };
+    const struct {
+        const char* medium;
+        std::function<std::string()> save;
+    } media[] = {
+        {"memory", [&] { return save_block(); }},
+        {"binary file",
+         [&] {
+             EXPECT_TRUE(oper()->SaveToBinaryFile(m_bodies, dir.file("i.sab").c_str()));
+             return TempDir::read(dir.file("i.sab"));
+         }},
+        {"text file",
+         [&] {
+             EXPECT_TRUE(oper()->SaveToTextFile(m_bodies, dir.file("i.sat").c_str()));
+             return TempDir::read(dir.file("i.sat"));
+         }},
+    };
+    for (const auto& m : media) {
+        SCOPED_TRACE(m.medium);
+        other();
+        const std::string data = m.save();
+        EXPECT_NE(data.find("Quillon1.0"), std::string::npos);
+        EXPECT_EQ(data.find("SomeoneElse"), std::string::npos);
+    }
 }
 
 TEST_F(AcisOperFileTest, SavesOfNoLibraryHandleFailAndTouchNothing) {

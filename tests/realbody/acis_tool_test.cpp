@@ -225,6 +225,42 @@ TEST_F(AcisToolTest, CurvesByBodyGiveOnePolylinePerWireWithItsBulges) {
     CRLAcisTool::DeleteEntity(wa);
 }
 
+TEST_F(AcisToolTest, CurvesByBodyOfASegmentOrArcSourceGiveEveryEdgeMovedByTheBodyTransform) {
+    // A wire of a segment and a quarter circle, moved by (0, 0, 5) as a body transform.
+    CKAVOPolyline path;
+    path.AddPoint(0, 0, 0, 0.0);
+    path.AddPoint(2, 0, 0, std::tan(kPi / 8));  // a quarter circle of radius 2 about (2, 2)
+    path.AddPoint(4, 2, 0, 0.0);
+    BODY* wire = CRLAcisTool::CreateWireByPolyline(&path);
+    ASSERT_NE(wire, nullptr);
+    ASSERT_TRUE(CRLAcisTool::TransformEntity(wire, translate_transf(SPAvector(0, 0, 5))));
+    const CKAVOLineSegment segmentSource(CKAVOPosition(0, 0, 0), CKAVOPosition(1, 0, 0));
+    const CKAVOBoundArc arcSource(CKAVOPosition(0, 0, 0), CKAVOPosition(1, 0, 0),
+                                  CKAVOPosition(0, 1, 0), CKAVOVector(0, 0, 1));
+    for (const CKAVOCurve* source : {static_cast<const CKAVOCurve*>(&segmentSource),
+                                     static_cast<const CKAVOCurve*>(&arcSource)}) {
+        std::vector<CKAVOCurve*> out;
+        ASSERT_TRUE(CRLAcisTool::CreateCurvesByBody(source, out, wire));
+        ASSERT_EQ(out.size(), 2u);
+        const CKAVOLineSegment* seg = nullptr;
+        const CKAVOBoundArc* arc = nullptr;
+        for (const CKAVOCurve* c : out) {
+            seg = seg ? seg : CKAVOLineSegment::cast(c);
+            arc = arc ? arc : CKAVOBoundArc::cast(c);
+        }
+        ASSERT_TRUE(seg && arc);
+        EXPECT_NEAR(seg->GetBeginPoint().DistToPt(CKAVOPosition(0, 0, 5)) +
+                        seg->GetEndPoint().DistToPt(CKAVOPosition(2, 0, 5)),
+                    0.0, 1e-9);
+        EXPECT_EQ(arc->getCenter(), CKAVOPosition(2, 2, 5));
+        EXPECT_NEAR(arc->getRadius(), 2.0, 1e-9);
+        for (CKAVOCurve* c : out) {
+            delete c;
+        }
+    }
+    CRLAcisTool::DeleteEntity(wire);
+}
+
 TEST_F(AcisToolTest, LawTextWritesScalesAndAxesInFixedNotation) {
     SGeoFace face;
     face.points = square(0, 0, 2, 3);
@@ -244,6 +280,19 @@ TEST_F(AcisToolTest, LawTextWritesScalesAndAxesInFixedNotation) {
     EXPECT_NEAR(p.y(), -1.0, 1e-9);
     l->remove();
     EXPECT_TRUE(CRLAcisTool::LawText(0, 1, 0, 1, SGeoFace()).empty());
+
+    // Far beyond what a fixed text buffer of 1024 characters holds: the whole text, read back.
+    const double big = 1e200;
+    face.points = {CKAVOPosition(big, big, big), CKAVOPosition(2 * big, big, big),
+                   CKAVOPosition(2 * big, 2 * big, big), CKAVOPosition(big, 2 * big, big)};
+    const std::string far = CRLAcisTool::LawText(0, 1, 0, 1, face);
+    EXPECT_GT(far.size(), 1024u);
+    ASSERT_TRUE(api_str_to_law(far.c_str(), &l).ok());
+    const SPAposition corner = l->evaluate(1.0, 1.0);
+    EXPECT_NEAR(corner.x() / big, 2.0, 1e-12);
+    EXPECT_NEAR(corner.y() / big, 2.0, 1e-12);
+    EXPECT_NEAR(corner.z() / big, 1.0, 1e-12);
+    l->remove();
 }
 
 TEST_F(AcisToolTest, LawParserReadsTheGrammarAndRefusesEverythingElse) {

@@ -4,6 +4,8 @@
 
 #include "KAVOBodyFunction.h"
 #include "KAVOMeshSolidModel.h"
+#include "kernel/api_facet.h"
+#include "kernel/api_topology.h"
 #include "tests/realbody/realbody_fixture.h"
 
 using namespace KAVO::ALGORITHM;
@@ -59,13 +61,14 @@ TEST_F(BodyFunctionTest, BrepSolidGetsOneShellWithEveryFaceAndTheBodyTransform) 
 }
 
 TEST_F(BodyFunctionTest, BrepSolidReportsAFacetingThatFailed) {
-    BODY* cube = box(SPAposition(0, 0, 0), SPAposition(1, 1, 1));
+    // A cube whose geometry lies beyond the range the kernel facets. (Stopping the modeller on
+    // this thread is no way to make faceting fail: once any start has counted for the process,
+    // as the director's does, the kernel keeps working.)
+    BODY* cube = box(SPAposition(2 * kMaxFacetCoordinate, 0, 0),
+                     SPAposition(2 * kMaxFacetCoordinate + 1, 1, 1));
+    ASSERT_TRUE(api_change_body_trans(cube, nullptr).ok());
     CKAVOMeshSolidModel model;
-    // Without a started modeller on this thread the kernel refuses to facet.
-    ASSERT_TRUE(api_stop_modeller().ok());
-    const bool done = TransformAcisBodyToBrepSolid(cube, &model);
-    api_start_modeller(0);
-    EXPECT_FALSE(done);
+    EXPECT_FALSE(TransformAcisBodyToBrepSolid(cube, &model));
     EXPECT_EQ(model.GetShellCount(), 0);
     api_del_entity(cube);
 }

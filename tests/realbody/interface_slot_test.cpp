@@ -57,10 +57,40 @@ TEST(InterfaceSlots, OperationsSitInTheirPublishedSlots) {
         {"IRLThreadMgr::WaitAllAndTerminate", 1, Slot(&IRLThreadMgr::WaitAllAndTerminate)},
         {"IRLThreadMgr::GetBusyCount", 2, Slot(&IRLThreadMgr::GetBusyCount)},
         {"IRLThreadTask::Run", 0, Slot(&IRLThreadTask::Run)},
+        {"IRealBody::GetShowData", 0, Slot(&IRealBody::GetShowData)},
+        {"IRealBody::GetShell", 1, Slot(&IRealBody::GetShell)},
+        {"IRealBody::TransformBy", 2, Slot(&IRealBody::TransformBy)},
+        {"IRealBody::Clone", 3, Slot(&IRealBody::Clone)},
+        {"IRealBody::Subtract", 4, Slot(&IRealBody::Subtract)},
+        {"IRealBody::Unite", 5, Slot(&IRealBody::Unite)},
+        {"IRealBody::Intersect", 6, Slot(&IRealBody::Intersect)},
+        {"IRealBody::GetBoundingBox", 7, Slot(&IRealBody::GetBoundingBox)},
+        {"IRealBody::IsClash", 8, Slot(&IRealBody::IsClash)},
+        {"IRealBody::GetVolume", 9, Slot(&IRealBody::GetVolume)},
+        {"IRealBody::GetVertices", 10, Slot(&IRealBody::GetVertices)},
+        {"IRealBody::GetEdges", 11, Slot(&IRealBody::GetEdges)},
+        {"IRealBody::GetFaceCount", 12, Slot(&IRealBody::GetFaceCount)},
+        {"IRealBody::CutByPlane", 13, Slot(&IRealBody::CutByPlane)},
+        {"IRealBody::SeparateLumps", 14, Slot(&IRealBody::SeparateLumps)},
+        {"IRealBody::IsPtInBody", 15, Slot(&IRealBody::IsPtInBody)},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(r.actual, r.slot) << r.member;
     }
+}
+
+// A virtual function that a derived class adds sits after its base's two destructor entries
+// (complete and deleting), so its slot shows that the destructor is the base's last operation.
+template <class Base>
+struct AfterLast : Base {
+    virtual void Next() = 0;
+};
+
+TEST(InterfaceSlots, DestructorsComeLast) {
+    EXPECT_EQ(Slot(&AfterLast<IRealBody>::Next), 16 + 2);
+    EXPECT_EQ(Slot(&AfterLast<IAcisOper>::Next), 11 + 2);
+    EXPECT_EQ(Slot(&AfterLast<IBodyFactory>::Next), 8 + 2);
+    EXPECT_EQ(Slot(&AfterLast<IQURLDirector>::Next), 4 + 2);
 }
 #endif
 
