@@ -374,6 +374,21 @@ TEST_F(RealBodyHandleTest, DisplayDataIsWatertightAndOnTheExactSurface) {
     }
 }
 
+TEST_F(RealBodyHandleTest, DisplayDataOfAMirroredBodyStillFacesOutwards) {
+    // A box 1 x 2 x 3 mirrored in the plane x = 0: its triangles would face inwards unless
+    // their corners are reversed with the mirroring.
+    auto b = box_handle(SPAposition(0, 0, 0), SPAposition(1, 2, 3));
+    ASSERT_TRUE(b->TransformBy(transf(reflect_transf(SPAvector(1, 0, 0)))));
+    SGeoShowData data;
+    b->GetShowData(data);
+    EXPECT_TRUE(watertight(data.shell));
+    EXPECT_NEAR(enclosed_volume(data.shell), 6.0, 1e-9);
+    for (const CKAVOPosition& p : data.shell.GetPoints()) {
+        EXPECT_LE(p.GetX(), 1e-9);
+        EXPECT_GE(p.GetX(), -1.0 - 1e-9);
+    }
+}
+
 TEST_F(RealBodyHandleTest, DisplayDataAppendsAndLeavesEarlierPointsWhereTheyAre) {
     auto first = box_handle(SPAposition(0, 0, 0), SPAposition(1, 1, 1));
     auto second = box_handle(SPAposition(0, 0, 0), SPAposition(1, 1, 1));
