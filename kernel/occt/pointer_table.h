@@ -31,6 +31,17 @@ class pointer_table {
         return {&s.value, true};
     }
 
+    // Empty again, keeping the slots (for tables refilled once per shape).
+    void clear() {
+        if (m_count == 0) {
+            return;
+        }
+        for (slot& s : m_slots) {
+            s = slot();
+        }
+        m_count = 0;
+    }
+
   private:
     struct slot {
         const void* key = nullptr;

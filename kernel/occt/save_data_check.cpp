@@ -59,7 +59,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -236,9 +235,6 @@ class geometry_checker {
         if (c.IsNull() || depth > kMaxNesting) {
             return false;
         }
-        if (nests_or_costs(c) && !m_done.insert(c.get(), true).second) {
-            return true;
-        }
         if (const auto* l = exactly<Geom_Line>(c)) {
             return sane(l->Position());
         }
@@ -256,16 +252,28 @@ class geometry_checker {
             return sane(p->Position()) && positive(p->Focal());
         }
         if (const auto* b = exactly<Geom_BezierCurve>(c)) {
+            if (!first_time(b)) {
+                return true;
+            }
             return sane_bezier_curve(*b);
         }
         if (const auto* s = exactly<Geom_BSplineCurve>(c)) {
+            if (!first_time(s)) {
+                return true;
+            }
             return sane_bspline_curve(*s);
         }
         if (const auto* t = exactly<Geom_TrimmedCurve>(c)) {
+            if (!first_time(t)) {
+                return true;
+            }
             return curve(t->BasisCurve(), depth + 1) &&
                    trim_fits(*t->BasisCurve(), t->FirstParameter(), t->LastParameter());
         }
         if (const auto* o = exactly<Geom_OffsetCurve>(c)) {
+            if (!first_time(o)) {
+                return true;
+            }
             return sane(o->Offset()) && sane(o->Direction()) && curve(o->BasisCurve(), depth + 1);
         }
         return false;
@@ -274,9 +282,6 @@ class geometry_checker {
     bool curve2d(const Handle(Geom2d_Curve) & c, int depth = 0) {
         if (c.IsNull() || depth > kMaxNesting) {
             return false;
-        }
-        if (nests_or_costs(c) && !m_done.insert(c.get(), true).second) {
-            return true;
         }
         if (const auto* l = exactly<Geom2d_Line>(c)) {
             return sane(l->Position());
@@ -295,16 +300,28 @@ class geometry_checker {
             return sane(p->Position()) && positive(p->Focal());
         }
         if (const auto* b = exactly<Geom2d_BezierCurve>(c)) {
+            if (!first_time(b)) {
+                return true;
+            }
             return sane_bezier_curve(*b);
         }
         if (const auto* s = exactly<Geom2d_BSplineCurve>(c)) {
+            if (!first_time(s)) {
+                return true;
+            }
             return sane_bspline_curve(*s);
         }
         if (const auto* t = exactly<Geom2d_TrimmedCurve>(c)) {
+            if (!first_time(t)) {
+                return true;
+            }
             return curve2d(t->BasisCurve(), depth + 1) &&
                    trim_fits(*t->BasisCurve(), t->FirstParameter(), t->LastParameter());
         }
         if (const auto* o = exactly<Geom2d_OffsetCurve>(c)) {
+            if (!first_time(o)) {
+                return true;
+            }
             return sane(o->Offset()) && curve2d(o->BasisCurve(), depth + 1);
         }
         return false;
@@ -313,9 +330,6 @@ class geometry_checker {
     bool surface(const Handle(Geom_Surface) & s, int depth = 0) {
         if (s.IsNull() || depth > kMaxNesting) {
             return false;
-        }
-        if (nests_or_costs(s) && !m_done.insert(s.get(), true).second) {
-            return true;
         }
         if (const auto* p = exactly<Geom_Plane>(s)) {
             return sane(p->Position());
@@ -335,15 +349,27 @@ class geometry_checker {
             return sane(t->Position()) && positive(t->MajorRadius()) && positive(t->MinorRadius());
         }
         if (const auto* e = exactly<Geom_SurfaceOfLinearExtrusion>(s)) {
+            if (!first_time(e)) {
+                return true;
+            }
             return sane(e->Direction()) && curve(e->BasisCurve(), depth + 1);
         }
         if (const auto* r = exactly<Geom_SurfaceOfRevolution>(s)) {
+            if (!first_time(r)) {
+                return true;
+            }
             return sane(r->Axis()) && curve(r->BasisCurve(), depth + 1);
         }
         if (const auto* b = exactly<Geom_BezierSurface>(s)) {
+            if (!first_time(b)) {
+                return true;
+            }
             return bezier_surface(*b);
         }
         if (const auto* b = exactly<Geom_BSplineSurface>(s)) {
+            if (!first_time(b)) {
+                return true;
+            }
             return sane_knots(b->UKnots(), b->UMultiplicities(), b->UDegree(), b->NbUPoles(),
                               b->IsUPeriodic()) &&
                    sane_knots(b->VKnots(), b->VMultiplicities(), b->VDegree(), b->NbVPoles(),
@@ -351,9 +377,15 @@ class geometry_checker {
                    sane_poles(b->Poles()) && sane_weights(b->Weights());
         }
         if (const auto* t = exactly<Geom_RectangularTrimmedSurface>(s)) {
+            if (!first_time(t)) {
+                return true;
+            }
             return surface(t->BasisSurface(), depth + 1) && rect_trim_fits(*t);
         }
         if (const auto* o = exactly<Geom_OffsetSurface>(s)) {
+            if (!first_time(o)) {
+                return true;
+            }
             return sane(o->Offset()) && surface(o->BasisSurface(), depth + 1);
         }
         return false;
@@ -362,19 +394,7 @@ class geometry_checker {
   private:
     // Elementary geometry is checked again wherever it is met (cheaper than remembering it);
     // splines and geometry built on a basis are checked once.
-    template <typename H>
-    static bool nests_or_costs(const H& h) {
-        const Handle(Standard_Type)& t = h->DynamicType();
-        return t == STANDARD_TYPE(Geom_BSplineCurve) || t == STANDARD_TYPE(Geom_BezierCurve) ||
-               t == STANDARD_TYPE(Geom_TrimmedCurve) || t == STANDARD_TYPE(Geom_OffsetCurve) ||
-               t == STANDARD_TYPE(Geom2d_BSplineCurve) || t == STANDARD_TYPE(Geom2d_BezierCurve) ||
-               t == STANDARD_TYPE(Geom2d_TrimmedCurve) || t == STANDARD_TYPE(Geom2d_OffsetCurve) ||
-               t == STANDARD_TYPE(Geom_BSplineSurface) || t == STANDARD_TYPE(Geom_BezierSurface) ||
-               t == STANDARD_TYPE(Geom_RectangularTrimmedSurface) ||
-               t == STANDARD_TYPE(Geom_OffsetSurface) ||
-               t == STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion) ||
-               t == STANDARD_TYPE(Geom_SurfaceOfRevolution);
-    }
+    bool first_time(const void* g) { return m_done.insert(g, true).second; }
 
     static bool bezier_surface(const Geom_BezierSurface& b) {
         if (b.UDegree() < 1 || b.UDegree() > BSplCLib::MaxDegree() || b.VDegree() < 1 ||
@@ -426,6 +446,11 @@ class value_checker {
     // Over the distinct shapes a reader made (those of the shape it read), without walking it:
     // each is taken once, and the placements of their sub-shapes are those of every occurrence.
     bool run(int count, const std::function<const TopoDS_Shape&(int)>& at) {
+        // At most this many of each kind: the lists grow without moving.
+        const auto most = static_cast<std::size_t>(std::max(count, 0));
+        m_vertices.reserve(most);
+        m_edges.reserve(most);
+        m_faces.reserve(most);
         for (int i = 1; i <= count; ++i) {
             const TopoDS_Shape& s = at(i);
             add(s);
@@ -528,10 +553,21 @@ class value_checker {
     // leaves the shell torn, and the classifier's rays then find no consistent crossing.
     bool edges_placed_alike(const TopoDS_Shape& shell) {
         m_edge_places.clear();
-        for (TopExp_Explorer ex(shell, TopAbs_EDGE); ex.More(); ex.Next()) {
-            const TopoDS_Shape& e = ex.Current();
-            const auto [at, fresh] = m_edge_places.try_emplace(e.TShape().get(), e.Location());
-            if (!fresh && !at->second.IsEqual(e.Location())) {
+        return each_sub(shell, TopAbs_EDGE, [this](const TopoDS_Shape& e) {
+            const auto [at, fresh] = m_edge_places.insert(e.TShape().get(), e.Location());
+            return fresh || at->IsEqual(e.Location());
+        });
+    }
+
+    // Every sub-shape of the kind, placed and oriented as in the shape, as an explorer finds
+    // them (without its stack of iterators), until the visit refuses one. The structure check
+    // bounds the depth.
+    template <typename Visit>
+    static bool each_sub(const TopoDS_Shape& s, TopAbs_ShapeEnum kind, const Visit& visit) {
+        for (TopoDS_Iterator it(s); it.More(); it.Next()) {
+            const TopoDS_Shape& c = it.Value();
+            const TopAbs_ShapeEnum t = c.ShapeType();
+            if (t == kind ? !visit(c) : t < kind && !each_sub(c, kind, visit)) {
                 return false;
             }
         }
@@ -542,12 +578,8 @@ class value_checker {
     // intersector per face and loses the first of a face it meets again.
     bool faces_once(const TopoDS_Shape& solid) {
         m_solid_faces.Clear();
-        for (TopExp_Explorer ex(solid, TopAbs_FACE); ex.More(); ex.Next()) {
-            if (!m_solid_faces.Add(ex.Current())) {
-                return false;
-            }
-        }
-        return true;
+        return each_sub(solid, TopAbs_FACE,
+                        [this](const TopoDS_Shape& f) { return m_solid_faces.Add(f); });
     }
 
     bool vertex(const BRep_TVertex& tv) {
@@ -672,9 +704,10 @@ class value_checker {
     // The edge has one first and one last vertex, and they lie where each of its curves starts
     // and ends (in the edge's own frame). Geometry forged so that it no longer meets makes the
     // engine's algorithms fail part-way and leave what they built.
-    static bool ends_meet(const TopoDS_Shape& edge, const BRep_TEdge& te) {
+    bool ends_meet(const TopoDS_Shape& edge, const BRep_TEdge& te) {
         gp_Pnt ends[2];
         double tolerances[2] = {-1.0, -1.0};
+        const BRep_TVertex* vertices[2] = {nullptr, nullptr};
         for (TopoDS_Iterator it(edge, Standard_False, Standard_False); it.More(); it.Next()) {
             const TopoDS_Shape& v = it.Value();
             const int k = v.Orientation() == TopAbs_FORWARD    ? 0
@@ -688,12 +721,14 @@ class value_checker {
                 const auto* tv = static_cast<const BRep_TVertex*>(v.TShape().get());
                 ends[k] = tv->Pnt().Transformed(v.Location().Transformation());
                 tolerances[k] = tv->Tolerance();
+                vertices[k] = tv;
             }
         }
         if (tolerances[0] < 0.0 || tolerances[1] < 0.0 ||
             (te.Degenerated() && !degenerate_sound(edge, te))) {
             return false;
         }
+        *m_edge_ends.insert(&te, edge_ends()).first = {vertices[0], vertices[1]};
         try {
             for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
                 if (!rep->IsCurve3D() && !rep->IsCurveOnSurface()) {
@@ -787,10 +822,10 @@ class value_checker {
     // wire closed on the face. A range or a curve on the surface forged so that it no longer
     // meets makes the face classifier and the mesher fail part-way or run without end.
     static bool closed_on_surface(std::vector<gp_Pnt2d>& starts, const std::vector<gp_Pnt2d>& ends,
-                                  double tu, double tv) {
+                                  std::vector<bool>& used, double tu, double tv) {
         std::sort(starts.begin(), starts.end(),
                   [](const gp_Pnt2d& a, const gp_Pnt2d& b) { return a.X() < b.X(); });
-        std::vector<bool> used(starts.size(), false);
+        used.assign(starts.size(), false);
         for (const gp_Pnt2d& e : ends) {
             auto it = std::lower_bound(starts.begin(), starts.end(), e.X() - tu,
                                        [](const gp_Pnt2d& a, double x) { return a.X() < x; });
@@ -814,10 +849,10 @@ class value_checker {
     // degenerate edges included, and closed on the surface too), and every edge has its curve on
     // the face's surface: the classifier and the mesher walk the wires by these curves and fail
     // part-way without them.
-    static bool wires_fit(const TopoDS_Shape& face, const BRep_TFace& tf) {
-        std::vector<std::pair<const TopoDS_TShape*, int>> vertex_ends;
-        std::vector<gp_Pnt2d> starts;
-        std::vector<gp_Pnt2d> ends;
+    bool wires_fit(const TopoDS_Shape& face, const BRep_TFace& tf) {
+        std::vector<std::pair<const TopoDS_TShape*, int>>& vertex_ends = m_vertex_ends;
+        std::vector<gp_Pnt2d>& starts = m_starts;
+        std::vector<gp_Pnt2d>& ends = m_ends;
         for (TopoDS_Iterator w(face, Standard_False, Standard_True); w.More(); w.Next()) {
             if (w.Value().ShapeType() != TopAbs_WIRE) {
                 continue;
@@ -840,16 +875,16 @@ class value_checker {
                 }
                 starts.push_back(a);
                 ends.push_back(b);
-                tolerance = std::max(tolerance, te.Tolerance());
-                for (TopoDS_Iterator v(edge, Standard_True, Standard_False); v.More(); v.Next()) {
-                    const TopAbs_Orientation o = v.Value().Orientation();
-                    if (o == TopAbs_FORWARD || o == TopAbs_REVERSED) {
-                        const TopoDS_TShape* tv = v.Value().TShape().get();
-                        vertex_ends.emplace_back(tv, o == TopAbs_FORWARD ? 1 : -1);
-                        tolerance =
-                            std::max(tolerance, static_cast<const BRep_TVertex*>(tv)->Tolerance());
-                    }
+                // Every edge passed ends_meet first: one first and one last vertex, recorded.
+                const edge_ends own = *m_edge_ends.insert(&te, edge_ends()).first;
+                if (!own.first || !own.last) {
+                    return false;
                 }
+                const int sense = eo == TopAbs_FORWARD ? 1 : -1;
+                vertex_ends.emplace_back(own.first, sense);
+                vertex_ends.emplace_back(own.last, -sense);
+                tolerance = std::max(
+                    {tolerance, te.Tolerance(), own.first->Tolerance(), own.last->Tolerance()});
             }
             std::sort(vertex_ends.begin(), vertex_ends.end());
             for (std::size_t i = 0; i < vertex_ends.size();) {
@@ -866,7 +901,7 @@ class value_checker {
             }
             const GeomAdaptor_Surface adaptor(tf.Surface());
             const double allowed = gap(tolerance, tolerance);
-            if (!closed_on_surface(starts, ends, adaptor.UResolution(allowed),
+            if (!closed_on_surface(starts, ends, m_used, adaptor.UResolution(allowed),
                                    adaptor.VResolution(allowed))) {
                 return false;
             }
@@ -881,8 +916,19 @@ class value_checker {
     std::vector<TopoDS_Shape> m_faces;
     std::vector<TopoDS_Shape> m_solids;
     std::vector<TopoDS_Shape> m_shells;
-    std::unordered_map<const TopoDS_TShape*, TopLoc_Location> m_edge_places;
+    pointer_table<TopLoc_Location> m_edge_places;
     TopTools_MapOfShape m_solid_faces;
+    // Buffers of wires_fit, kept across faces so that each wire allocates nothing.
+    std::vector<std::pair<const TopoDS_TShape*, int>> m_vertex_ends;
+    std::vector<gp_Pnt2d> m_starts;
+    std::vector<gp_Pnt2d> m_ends;
+    std::vector<bool> m_used;
+    // The first and last vertex of each edge, as ends_meet found them.
+    struct edge_ends {
+        const BRep_TVertex* first = nullptr;
+        const BRep_TVertex* last = nullptr;
+    };
+    pointer_table<edge_ends> m_edge_ends;
     bool m_bad_location = false;
     gp_XYZ m_lo{1.0, 0.0, 0.0};  // empty until the first vertex: lo above hi
     gp_XYZ m_hi{0.0, 0.0, 0.0};
