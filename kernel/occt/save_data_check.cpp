@@ -451,6 +451,7 @@ class value_checker {
         m_vertices.reserve(most);
         m_edges.reserve(most);
         m_faces.reserve(most);
+        m_edge_ends = pointer_table<edge_ends>(most);
         for (int i = 1; i <= count; ++i) {
             const TopoDS_Shape& s = at(i);
             add(s);
@@ -899,10 +900,16 @@ class value_checker {
                 }
                 i = j;
             }
-            const GeomAdaptor_Surface adaptor(tf.Surface());
             const double allowed = gap(tolerance, tolerance);
-            if (!closed_on_surface(starts, ends, m_used, adaptor.UResolution(allowed),
-                                   adaptor.VResolution(allowed))) {
+            double tu = allowed;
+            double tv = allowed;
+            // A plane's parameters are lengths; other surfaces need their adaptor's resolution.
+            if (!exactly<Geom_Plane>(tf.Surface())) {
+                const GeomAdaptor_Surface adaptor(tf.Surface());
+                tu = adaptor.UResolution(allowed);
+                tv = adaptor.VResolution(allowed);
+            }
+            if (!closed_on_surface(starts, ends, m_used, tu, tv)) {
                 return false;
             }
         }
