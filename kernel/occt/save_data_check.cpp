@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <unordered_set>
 #include <utility>
@@ -482,23 +483,25 @@ class value_checker {
                 return false;
             }
         }
-        for (const TopoDS_Shape& e : m_edges) {
+        for (const TopoDS_Shape* shape : m_edges) {
+            const TopoDS_Shape& e = *shape;
             const auto& te = *static_cast<const BRep_TEdge*>(e.TShape().get());
             if (!edge(te) || !ends_meet(e, te)) {
                 return false;
             }
         }
-        for (const TopoDS_Shape& solid : m_solids) {
-            if (!faces_once(solid)) {
+        for (const TopoDS_Shape* solid : m_solids) {
+            if (!faces_once(*solid)) {
                 return false;
             }
         }
-        for (const TopoDS_Shape& shell : m_shells) {
-            if (!edges_placed_alike(shell)) {
+        for (const TopoDS_Shape* shell : m_shells) {
+            if (!edges_placed_alike(*shell)) {
                 return false;
             }
         }
-        for (const TopoDS_Shape& face : m_faces) {
+        for (const TopoDS_Shape* shape : m_faces) {
+            const TopoDS_Shape& face = *shape;
             const auto* f = static_cast<const BRep_TFace*>(face.TShape().get());
             if (!tolerance(f->Tolerance()) || !sane(f->Location()) ||
                 !m_geometry.surface(f->Surface()) || !wires_fit(face, *f)) {
@@ -519,7 +522,9 @@ class value_checker {
         if (!m_seen.insert(s.TShape().get()).second) {
             return;
         }
-        add(s);
+        // The walk's shapes are the iterators' own: keep a copy for the lists.
+        m_kept.push_back(s);
+        add(m_kept.back());
         if (s.ShapeType() == TopAbs_VERTEX) {
             return;
         }
@@ -528,22 +533,23 @@ class value_checker {
         }
     }
 
+    // `s` outlives the check: the lists hold its address.
     void add(const TopoDS_Shape& s) {
         switch (s.ShapeType()) {
             case TopAbs_VERTEX:
                 m_vertices.push_back(static_cast<const BRep_TVertex*>(s.TShape().get()));
                 break;
             case TopAbs_EDGE:
-                m_edges.push_back(s);
+                m_edges.push_back(&s);
                 break;
             case TopAbs_FACE:
-                m_faces.push_back(s);
+                m_faces.push_back(&s);
                 break;
             case TopAbs_SOLID:
-                m_solids.push_back(s);
+                m_solids.push_back(&s);
                 break;
             case TopAbs_SHELL:
-                m_shells.push_back(s);
+                m_shells.push_back(&s);
                 break;
             default:
                 break;
@@ -780,7 +786,9 @@ class value_checker {
     static bool ends_on(const TopoDS_Shape& edge, const BRep_TEdge& te, const BRep_TFace& tf,
                         gp_Pnt2d& start, gp_Pnt2d& end) {
         const Handle(Geom_Surface)& surface = tf.Surface();
-        const TopLoc_Location l = tf.Location().Predivided(edge.Location());
+        const TopLoc_Location l = edge.Location().IsIdentity()
+                                      ? tf.Location()
+                                      : tf.Location().Predivided(edge.Location());
         const bool reversed = edge.Orientation() == TopAbs_REVERSED;
         for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
             if (rep->IsCurveOnSurface(surface, l)) {
@@ -919,10 +927,11 @@ class value_checker {
     geometry_checker m_geometry;
     std::unordered_set<const TopoDS_TShape*> m_seen;
     std::vector<const BRep_TVertex*> m_vertices;
-    std::vector<TopoDS_Shape> m_edges;
-    std::vector<TopoDS_Shape> m_faces;
-    std::vector<TopoDS_Shape> m_solids;
-    std::vector<TopoDS_Shape> m_shells;
+    std::deque<TopoDS_Shape> m_kept;
+    std::vector<const TopoDS_Shape*> m_edges;
+    std::vector<const TopoDS_Shape*> m_faces;
+    std::vector<const TopoDS_Shape*> m_solids;
+    std::vector<const TopoDS_Shape*> m_shells;
     pointer_table<TopLoc_Location> m_edge_places;
     TopTools_MapOfShape m_solid_faces;
     // Buffers of wires_fit, kept across faces so that each wire allocates nothing.
