@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,8 +82,32 @@ class SizedRunReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
 
-  protected:
-    const Times& SizedTimes() const { return m_times; }
+    // For each op, a row per size: the time of "<op>_ours" beside "<op>_<baseline>" and their
+    // ratio with `digits` decimals; sizes without a baseline time get a dash when showMissing.
+    void PrintRatios(std::initializer_list<const char*> ops, const std::string& baseline,
+                     int digits, bool showMissing) const {
+        const std::string title = baseline + " (ms)";
+        const int width = std::max(12, static_cast<int>(title.size()) + 1);
+        std::printf("\n%-12s %8s %12s %*s %8s\n", "routine", "size", "ours (ms)", width,
+                    title.c_str(), "ratio");
+        for (const char* op : ops) {
+            const auto ours = m_times.find(std::string(op) + "_ours");
+            const auto base = m_times.find(std::string(op) + "_" + baseline);
+            if (ours == m_times.end() || base == m_times.end()) {
+                continue;
+            }
+            for (const auto& [n, t] : ours->second) {
+                const auto e = base->second.find(n);
+                if (e != base->second.end() && e->second > 0.0) {
+                    std::printf("%-12s %8lld %12.3f %*.3f %7.*fx\n", op, static_cast<long long>(n),
+                                t, width, e->second, digits, t / e->second);
+                } else if (showMissing) {
+                    std::printf("%-12s %8lld %12.3f %*s\n", op, static_cast<long long>(n), t, width,
+                                "-");
+                }
+            }
+        }
+    }
 
   private:
     Times m_times;

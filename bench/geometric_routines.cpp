@@ -140,37 +140,13 @@ BENCHMARK(Offset_engine)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Keeps the time of every sized run for the ratio table.
-class RatioReporter : public kavo_bench::SizedRunReporter {
-  public:
-    void PrintRatios() const {
-        const Times& times = SizedTimes();
-        std::printf("\n%-12s %8s %12s %12s %8s\n", "routine", "size", "ours (ms)", "engine (ms)",
-                    "ratio");
-        for (const char* op : {"Triangulate", "Offset"}) {
-            const auto ours = times.find(std::string(op) + "_ours");
-            const auto engine = times.find(std::string(op) + "_engine");
-            if (ours == times.end() || engine == times.end()) {
-                continue;
-            }
-            for (const auto& [n, t] : ours->second) {
-                const auto e = engine->second.find(n);
-                if (e != engine->second.end() && e->second > 0.0) {
-                    std::printf("%-12s %8lld %12.3f %12.3f %7.2fx\n", op, static_cast<long long>(n),
-                                t, e->second, t / e->second);
-                }
-            }
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kavo_bench::SizedRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintRatios({"Triangulate", "Offset"}, "engine", 2, false);
     benchmark::Shutdown();
     return 0;
 }

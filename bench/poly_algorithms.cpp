@@ -123,39 +123,13 @@ BENCHMARK(SelfInter_baseline)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Keeps the time of every sized run for the ratio table.
-class RatioReporter : public kavo_bench::SizedRunReporter {
-  public:
-    void PrintRatios() const {
-        const Times& times = SizedTimes();
-        std::printf("\n%-12s %8s %12s %14s %8s\n", "routine", "size", "ours (ms)", "baseline (ms)",
-                    "ratio");
-        for (const char* op : {"Simplify", "SelfInter"}) {
-            const auto ours = times.find(std::string(op) + "_ours");
-            const auto base = times.find(std::string(op) + "_baseline");
-            if (ours == times.end() || base == times.end()) {
-                continue;
-            }
-            for (const auto& [n, t] : ours->second) {
-                const auto e = base->second.find(n);
-                if (e != base->second.end() && e->second > 0.0) {
-                    std::printf("%-12s %8lld %12.3f %14.3f %7.3fx\n", op, static_cast<long long>(n),
-                                t, e->second, t / e->second);
-                } else {
-                    std::printf("%-12s %8lld %12.3f %14s\n", op, static_cast<long long>(n), t, "-");
-                }
-            }
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kavo_bench::SizedRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintRatios({"Simplify", "SelfInter"}, "baseline", 3, true);
     benchmark::Shutdown();
     return 0;
 }
