@@ -1,15 +1,11 @@
 // Kernel save data forged as an attacker would: the shape data inside a valid container (text or
 // binary) is mutated and the container's lengths and checksum made to fit again, so that the
 // mutations reach the engine's readers. Every body that restores is put through the queries a
-// host runs (mass properties, check, box, faceting) and deleted. Point containment and distance
-// can still take minutes on some bodies that are sound within their tolerances (the engine's
-// classifier), so a bounded run leaves them out; KAVO_FUZZ_ALL_QUERIES=1 puts them back for a
-// long hunt.
+// host runs (mass properties, check, box, containment, distance, faceting) and deleted.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,14 +183,7 @@ void query(BODY* b) {
     const bool boxed = api_get_entity_box(one, nullptr, lo, hi).ok();
     const SPAposition mid = boxed ? lo + 0.5 * (hi - lo) : SPAposition(0.1, 0.2, 0.3);
     const SPAposition out = boxed ? hi + (hi - lo) : SPAposition(5, 6, 7);
-    static const bool allQueries = [] {
-        const char* v = std::getenv("KAVO_FUZZ_ALL_QUERIES");
-        return v != nullptr && std::strcmp(v, "1") == 0;
-    }();
     for (const SPAposition& p : {mid, out}) {
-        if (!allQueries) {
-            continue;
-        }
         point_containment pc = point_unknown;
         api_point_in_body(p, b, pc);
         SPAposition closest;

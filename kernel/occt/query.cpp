@@ -1,8 +1,6 @@
 // Boxes, containment, ray tests, distances and mass properties.
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
-#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
@@ -18,6 +16,7 @@
 #include <cmath>
 
 #include "kernel/api_query.h"
+#include "kernel/occt/point_classifier.h"
 #include "kernel/occt/shape_bridge.h"
 
 namespace {
@@ -41,13 +40,12 @@ ENTITY* face_entity(BODY* body, const TopoDS_Shape& face) {
     return it == topo->shared.end() ? nullptr : it->second;
 }
 
-TopAbs_State classify(const TopoDS_Shape& shape, const gp_Pnt& p) {
+TopAbs_State classify(const TopoDS_Shape& shape, const gp_Pnt& p, double tol) {
     bool boundary = false;
     bool any_solid = false;
     for (TopExp_Explorer ex(shape, TopAbs_SOLID); ex.More(); ex.Next()) {
         any_solid = true;
-        BRepClass3d_SolidClassifier classifier(ex.Current(), p, resabs());
-        const TopAbs_State st = classifier.State();
+        const TopAbs_State st = point_classifier(ex.Current(), tol).state(p);
         if (st == TopAbs_IN) {
             return TopAbs_IN;
         }
@@ -61,18 +59,34 @@ TopAbs_State classify(const TopoDS_Shape& shape, const gp_Pnt& p) {
         return TopAbs_ON;
     }
     // Points on sheets and wires lie on the boundary.
-    bool other = false;
-    for (TopExp_Explorer ex(shape, TopAbs_EDGE); ex.More() && !other; ex.Next()) {
-        other = true;
-    }
-    if (!other || any_solid) {
+    if (any_solid || !TopExp_Explorer(shape, TopAbs_EDGE).More()) {
         return TopAbs_OUT;
     }
-    BRepExtrema_DistShapeShape dist(shape, BRepBuilderAPI_MakeVertex(p).Vertex());
-    if (dist.IsDone() && dist.Value() <= resabs()) {
-        return TopAbs_ON;
+    return point_classifier(shape, tol).on_boundary(p) ? TopAbs_ON : TopAbs_OUT;
+}
+
+// The point in the coordinates of the body (of the entity) and the tolerance there: the world
+// tolerance over the transform's largest stretch of an axis. Containment does not change under
+// the transform, and the body's own faces keep their analytic form, which a shape transformed
+// by a shear or an uneven scaling loses. False when the point has no finite image.
+bool to_body(const ENTITY* e, const SPAposition& point, gp_Pnt& local, double& tol) {
+    const BODY* body = body_of(e);
+    const SPAtransf* t = body ? body_transf(body) : nullptr;
+    SPAposition q = point;
+    tol = resabs();
+    if (t) {
+        q = point * t->inverse();
+        const SPAmatrix m = t->linear();
+        const double stretch = std::max({m.row(0).len(), m.row(1).len(), m.row(2).len()});
+        if (stretch > 0.0 && std::isfinite(stretch)) {
+            tol = resabs() / stretch;
+        }
     }
-    return TopAbs_OUT;
+    if (!finite(q)) {
+        return false;
+    }
+    local = to_gp(q);
+    return true;
 }
 
 // The engine's fixed-order integration is exact on analytic faces, where its adaptive one can be
@@ -103,8 +117,7 @@ bool vertex_inside(const TopoDS_Shape& outer, const TopoDS_Shape& inner, gp_Pnt&
     }
     const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(vx.Current()));
     for (TopExp_Explorer ex(outer, TopAbs_SOLID); ex.More(); ex.Next()) {
-        BRepClass3d_SolidClassifier classifier(ex.Current(), p, resabs());
-        if (classifier.State() == TopAbs_IN) {
+        if (point_classifier(ex.Current(), resabs()).state(p) == TopAbs_IN) {
             where = p;
             return true;
         }
@@ -172,7 +185,12 @@ outcome api_point_in_body(const SPAposition& point, BODY* body, point_containmen
         if (!finite(point)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
-        const TopAbs_State st = classify(world_shape(body), to_gp(point));
+        gp_Pnt local;
+        double tol = 0.0;
+        if (!to_body(body, point, local, tol)) {
+            return outcome(KERNEL_OPERATION_FAILED);
+        }
+        const TopAbs_State st = classify(shape_of(body), local, tol);
         switch (st) {
             case TopAbs_IN:
                 containment = point_inside;
@@ -280,21 +298,38 @@ outcome api_entity_point_distance(ENTITY* entity, const SPAposition& point, SPAp
         if (!finite(point) || is_TRANSFORM(entity)) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
-        const TopoDS_Shape s = world_shape(entity);
+        const TopoDS_Shape s = shape_of(entity);
         if (s.IsNull() || !TopExp_Explorer(s, TopAbs_VERTEX).More()) {
             return outcome(KERNEL_BAD_ARGUMENT);
         }
-        BRepExtrema_DistShapeShape dist(s, BRepBuilderAPI_MakeVertex(to_gp(point)).Vertex());
-        if (!dist.IsDone() || dist.NbSolution() < 1) {
+        gp_Pnt local;
+        double tol = 0.0;
+        if (!to_body(entity, point, local, tol)) {
             return outcome(KERNEL_OPERATION_FAILED);
         }
-        if (dist.Value() > resabs() && classify(s, to_gp(point)) == TopAbs_IN) {
+        // Nearest points keep under a similarity; any other transform is applied to the shape.
+        const BODY* body = body_of(entity);
+        const SPAtransf* t = body ? body_transf(body) : nullptr;
+        const bool similar = !t || is_similarity(*t);
+        gp_Pnt near;
+        double d = 0.0;
+        if (similar
+                ? !point_classifier(s, tol).nearest(local, near, d)
+                : !point_classifier(world_shape(entity), resabs()).nearest(to_gp(point), near, d)) {
+            return outcome(KERNEL_OPERATION_FAILED);
+        }
+        SPAposition c = from_gp(near);
+        if (similar && t) {
+            c = c * *t;
+        }
+        d = (c - point).len();
+        if (d > resabs() && classify(s, local, tol) == TopAbs_IN) {
             closest = point;
             distance = 0.0;
             return outcome();
         }
-        closest = from_gp(dist.PointOnShape1(1));
-        distance = dist.Value();
+        closest = c;
+        distance = d;
         return outcome();
     });
 }
