@@ -59,7 +59,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <functional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -445,22 +444,15 @@ class value_checker {
     }
 
     // Over the distinct shapes a reader made (those of the shape it read), without walking it:
-    // each is taken once, and the placements of their sub-shapes are those of every occurrence.
-    bool run(int count, const std::function<const TopoDS_Shape&(int)>& at) {
+    // each is taken once.
+    bool run(const std::vector<const TopoDS_Shape*>& shapes) {
         // At most this many of each kind: the lists grow without moving.
-        const auto most = static_cast<std::size_t>(std::max(count, 0));
-        m_vertices.reserve(most);
-        m_edges.reserve(most);
-        m_faces.reserve(most);
-        m_edge_ends = pointer_table<edge_ends>(most);
-        for (int i = 1; i <= count; ++i) {
-            const TopoDS_Shape& s = at(i);
-            add(s);
-            for (TopoDS_Iterator it(s, Standard_False, Standard_False); it.More(); it.Next()) {
-                if (!sane(it.Value().Location())) {
-                    return false;
-                }
-            }
+        m_vertices.reserve(shapes.size());
+        m_edges.reserve(shapes.size());
+        m_faces.reserve(shapes.size());
+        m_edge_ends = pointer_table<edge_ends>(shapes.size());
+        for (const TopoDS_Shape* s : shapes) {
+            add(*s);
         }
         return check();
     }
@@ -958,7 +950,11 @@ bool sound_geometry(const TopoDS_Shape& shape) {
     return checker.run(shape);
 }
 
-bool sound_geometry(int count, const std::function<const TopoDS_Shape&(int)>& at) {
+bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes) {
     value_checker checker;
-    return checker.run(count, at);
+    return checker.run(shapes);
+}
+
+bool sound_placement(const TopLoc_Location& l) {
+    return sane(l);
 }

@@ -5,7 +5,7 @@
 
 #include <TopoDS_Shape.hxx>
 
-#include <functional>
+#include <vector>
 
 // Coordinates, radii, offsets and parameters of sound geometry lie within this magnitude.
 constexpr double kMaxGeometryValue = 1e12;
@@ -15,8 +15,11 @@ constexpr double kMaxGeometryValue = 1e12;
 // and surface lies within its basis, and every edge's parameter ranges are finite and fit its
 // curves. The shape's structure must have been checked first.
 bool sound_geometry(const TopoDS_Shape& shape);
-// The same checks over the distinct shapes a shape reader made (at(1) ... at(count)), without
-// walking the shape again: for a reader's own shapes, the same answer.
-bool sound_geometry(int count, const std::function<const TopoDS_Shape&(int)>& at);
+// The same checks over the distinct shapes a shape reader made, without walking the shape again:
+// for a reader's own shapes, the same answer. The placements of their sub-shapes must have
+// passed sound_placement.
+bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes);
+// A placement of a sub-shape: a finite translation of a sane size, rigid.
+bool sound_placement(const TopLoc_Location& l);
 
 #endif

@@ -25,6 +25,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -854,11 +855,19 @@ class block_buf : public std::streambuf {
     std::size_t m_size;
 };
 
+// A sub-shape reference as the binary reader took it, as indices into its tables: the shape that
+// holds it, the shape it names and its placement.
+struct sub_ref {
+    int parent;
+    int child;
+    int location;
+};
+
 // The engine's binary reader takes a sub-shape reference (orientation byte, shape index,
 // location index) as it finds it: an orientation outside its four values is kept, and every later
 // walk indexes the engine's orientation tables with it. Each reference is checked here as it is
-// read, against the shapes and locations read so far; the stream is consumed exactly as the
-// engine's own reader does.
+// read, against the shapes and locations read so far, and kept for the checks of the shapes; the
+// stream is consumed exactly as the engine's own reader does.
 //
 // The geometry is checked in the same read, before the engine's section readers run (see
 // geometry_sound); while they run, the stream ends where the check says the geometry ends, and
@@ -900,11 +909,146 @@ class checked_shape_set : public BinTools_ShapeSet {
         s = Shape(static_cast<Standard_Integer>(k));
         s.Orientation(static_cast<TopAbs_Orientation>(c));
         s.Location(Locations().Location(loc), Standard_False);
+        // The reader adds each shape once all its sub-shapes are read.
+        m_refs.push_back({NbShapes() + 1, static_cast<int>(k), loc});
     }
+
+    // The references in the order read: those of each shape together, shapes in table order.
+    const std::vector<sub_ref>& refs() const { return m_refs; }
 
   private:
     const std::string& m_blob;
     block_buf& m_buf;
+    std::vector<sub_ref> m_refs;
+};
+
+// The structure of the shapes a binary reader made, checked over its own tables in one pass from
+// the root down (a reference names only shapes read before its own, so the tables are in order):
+// the same checks as shape_checker over the shapes the root reaches, and the placement of every
+// sub-shape of every shape for the value checks, each location once. `shapes` takes the table in
+// its order for the value checks.
+class table_checker {
+  public:
+    // The first `refs` references the reader took are those of its tables.
+    table_checker(checked_shape_set& set, std::size_t refs)
+        : m_set(set), m_refs(set.refs()), m_count(refs) {}
+
+    bool run(const sub_ref& root, std::vector<const TopoDS_Shape*>& shapes) {
+        const int n = m_set.NbShapes();
+        if (!index_refs(n) || !location_sound(root.location, true)) {
+            return false;
+        }
+        const auto size = static_cast<std::size_t>(n) + 1;
+        m_paths.assign(size, 0);
+        m_depth.assign(size, 0);
+        m_paths[static_cast<std::size_t>(root.child)] = 1;
+        std::uint64_t total = 0;
+        shapes.assign(size - 1, nullptr);
+        for (int i = n; i >= 1; --i) {
+            const TopoDS_Shape& s = m_set.Shape(i);
+            const auto at = static_cast<std::size_t>(i);
+            shapes[at - 1] = &s;
+            const std::uint64_t paths = m_paths[at];
+            if (paths == 0) {
+                if (!placements_sound(i, false)) {
+                    return false;
+                }
+                continue;
+            }
+            total += paths;
+            if (total > kMaxExpanded || m_depth[at] > kMaxDepth || !own_sound(s) ||
+                !placements_sound(i, true) || !subs_sound(i, s.ShapeType(), paths)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    // Each shape's references start at m_first[shape]; a shape holds as many as the reader gave
+    // it.
+    bool index_refs(int n) {
+        m_first.assign(static_cast<std::size_t>(n) + 2, 0);
+        int last = 0;
+        for (std::size_t r = 0; r < m_count; ++r) {
+            const int p = m_refs[r].parent;
+            if (p < last || p > n) {
+                return false;
+            }
+            last = p;
+            ++m_first[static_cast<std::size_t>(p) + 1];
+        }
+        for (int i = 1; i <= n; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const TopoDS_Shape& s = m_set.Shape(i);
+            if (s.IsNull() ||
+                static_cast<std::size_t>(s.TShape()->NbChildren()) != m_first[at + 1]) {
+                return false;
+            }
+            m_first[at + 1] += m_first[at];
+        }
+        return true;
+    }
+
+    static bool own_sound(const TopoDS_Shape& s) {
+        return enum_in(s.ShapeType(), TopAbs_COMPOUND, TopAbs_VERTEX) &&
+               enum_in(s.Orientation(), TopAbs_FORWARD, TopAbs_EXTERNAL) && valid_own_data(s);
+    }
+
+    // The placements of the shape's sub-shapes: sound for the value checks, and valid for the
+    // structure when the root reaches the shape.
+    bool placements_sound(int i, bool reached) {
+        const auto at = static_cast<std::size_t>(i);
+        for (std::size_t r = m_first[at]; r < m_first[at + 1]; ++r) {
+            if (!location_sound(m_refs[r].location, reached)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Every sub-shape may be held by the shape; it is reached along as many more paths, one level
+    // deeper.
+    bool subs_sound(int i, TopAbs_ShapeEnum type, std::uint64_t paths) {
+        const auto at = static_cast<std::size_t>(i);
+        for (std::size_t r = m_first[at]; r < m_first[at + 1]; ++r) {
+            const auto k = static_cast<std::size_t>(m_refs[r].child);
+            const TopoDS_Shape& c = m_set.Shape(m_refs[r].child);
+            if (c.IsNull() || !enum_in(c.ShapeType(), TopAbs_COMPOUND, TopAbs_VERTEX) ||
+                !may_hold(type, c.ShapeType())) {
+                return false;
+            }
+            m_paths[k] = std::min(m_paths[k] + paths, kMaxExpanded + 1);
+            m_depth[k] = std::max(m_depth[k], m_depth[at] + 1);
+        }
+        return true;
+    }
+
+    // A location of the reader's table, judged once: `valid` adds the structure's test to the
+    // value checks' one.
+    bool location_sound(int loc, bool valid) {
+        if (m_locations.empty()) {
+            m_locations.assign(static_cast<std::size_t>(m_set.Locations().NbLocations()) + 1, 0);
+        }
+        unsigned char& v = m_locations[static_cast<std::size_t>(loc)];
+        if (v == 0) {
+            const TopLoc_Location& l = m_set.Locations().Location(loc);
+            v = static_cast<unsigned char>(1 | (valid_location(l) ? kValid : 0) |
+                                           (sound_placement(l) ? kPlaced : 0));
+        }
+        return (v & kPlaced) != 0 && (!valid || (v & kValid) != 0);
+    }
+
+    static constexpr unsigned char kValid = 2;
+    static constexpr unsigned char kPlaced = 4;
+
+    checked_shape_set& m_set;
+    const std::vector<sub_ref>& m_refs;
+    std::size_t m_count;
+    std::vector<std::size_t> m_first;
+    std::vector<std::uint64_t> m_paths;
+    std::vector<int> m_depth;
+    std::vector<unsigned char> m_locations;
 };
 
 // The shape of a block, or a null shape when the engine cannot read it or what it read is not
@@ -931,11 +1075,16 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
         checked_shape_set set(blob, buf);
         set.SetWithTriangles(Standard_True);
         set.Read(in);
+        const std::size_t own = set.refs().size();
         set.ReadSubs(shape, in, set.NbShapes());
+        if (shape.IsNull()) {
+            return TopoDS_Shape();
+        }
         // The values are checked over the shapes the reader made, which are the shape's own.
-        if (shape.IsNull() || !sound_shape(shape, static_cast<std::size_t>(set.NbShapes())) ||
-            !sound_geometry(set.NbShapes(),
-                            [&set](int i) -> const TopoDS_Shape& { return set.Shape(i); })) {
+        std::vector<const TopoDS_Shape*> shapes;
+        table_checker tables(set, own);
+        if (set.refs().size() != own + 1 || !tables.run(set.refs().back(), shapes) ||
+            !sound_geometry(shapes)) {
             return TopoDS_Shape();
         }
         return shape;
