@@ -58,7 +58,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <forward_list>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -127,7 +127,7 @@ bool sane(const TopLoc_Location& l) {
     if (l.IsIdentity()) {
         return true;
     }
-    const gp_Trsf t = l.Transformation();
+    const gp_Trsf& t = l.Transformation();
     return sane(t.TranslationPart()) && std::abs(std::abs(t.ScaleFactor()) - 1.0) <= kMaxScaleDrift;
 }
 
@@ -327,10 +327,16 @@ class geometry_checker {
         return false;
     }
 
+    // Each surface once: the faces and the curves on them share the reader's surfaces.
     bool surface(const Handle(Geom_Surface) & s, int depth = 0) {
         if (s.IsNull() || depth > kMaxNesting) {
             return false;
         }
+        return !first_time(s.get()) || new_surface(s, depth);
+    }
+
+  private:
+    bool new_surface(const Handle(Geom_Surface) & s, int depth) {
         if (const auto* p = exactly<Geom_Plane>(s)) {
             return sane(p->Position());
         }
@@ -349,27 +355,15 @@ class geometry_checker {
             return sane(t->Position()) && positive(t->MajorRadius()) && positive(t->MinorRadius());
         }
         if (const auto* e = exactly<Geom_SurfaceOfLinearExtrusion>(s)) {
-            if (!first_time(e)) {
-                return true;
-            }
             return sane(e->Direction()) && curve(e->BasisCurve(), depth + 1);
         }
         if (const auto* r = exactly<Geom_SurfaceOfRevolution>(s)) {
-            if (!first_time(r)) {
-                return true;
-            }
             return sane(r->Axis()) && curve(r->BasisCurve(), depth + 1);
         }
         if (const auto* b = exactly<Geom_BezierSurface>(s)) {
-            if (!first_time(b)) {
-                return true;
-            }
             return bezier_surface(*b);
         }
         if (const auto* b = exactly<Geom_BSplineSurface>(s)) {
-            if (!first_time(b)) {
-                return true;
-            }
             return sane_knots(b->UKnots(), b->UMultiplicities(), b->UDegree(), b->NbUPoles(),
                               b->IsUPeriodic()) &&
                    sane_knots(b->VKnots(), b->VMultiplicities(), b->VDegree(), b->NbVPoles(),
@@ -377,23 +371,16 @@ class geometry_checker {
                    sane_poles(b->Poles()) && sane_weights(b->Weights());
         }
         if (const auto* t = exactly<Geom_RectangularTrimmedSurface>(s)) {
-            if (!first_time(t)) {
-                return true;
-            }
             return surface(t->BasisSurface(), depth + 1) && rect_trim_fits(*t);
         }
         if (const auto* o = exactly<Geom_OffsetSurface>(s)) {
-            if (!first_time(o)) {
-                return true;
-            }
             return sane(o->Offset()) && surface(o->BasisSurface(), depth + 1);
         }
         return false;
     }
 
-  private:
-    // Elementary geometry is checked again wherever it is met (cheaper than remembering it);
-    // splines and geometry built on a basis are checked once.
+    // Elementary curves are checked again wherever they are met (cheaper than remembering them);
+    // surfaces, splines and curves built on a basis are checked once.
     bool first_time(const void* g) { return m_done.insert(g, true).second; }
 
     static bool bezier_surface(const Geom_BezierSurface& b) {
@@ -445,7 +432,8 @@ class value_checker {
 
     // Over the distinct shapes a reader made (those of the shape it read), without walking it:
     // each is taken once.
-    bool run(const std::vector<const TopoDS_Shape*>& shapes) {
+    bool run(const std::vector<const TopoDS_Shape*>& shapes, bool placed) {
+        m_placed = placed;
         // At most this many of each kind: the lists grow without moving.
         m_vertices.reserve(shapes.size());
         m_edges.reserve(shapes.size());
@@ -487,8 +475,9 @@ class value_checker {
                 return false;
             }
         }
+        // Unplaced shapes place every edge alike.
         for (const TopoDS_Shape* shell : m_shells) {
-            if (!edges_placed_alike(*shell)) {
+            if (m_placed && !edges_placed_alike(*shell)) {
                 return false;
             }
         }
@@ -515,8 +504,8 @@ class value_checker {
             return;
         }
         // The walk's shapes are the iterators' own: keep a copy for the lists.
-        m_kept.push_back(s);
-        add(m_kept.back());
+        m_kept.push_front(s);
+        add(m_kept.front());
         if (s.ShapeType() == TopAbs_VERTEX) {
             return;
         }
@@ -561,12 +550,14 @@ class value_checker {
     // Every sub-shape of the kind, placed and oriented as in the shape, as an explorer finds
     // them (without its stack of iterators), until the visit refuses one. The structure check
     // bounds the depth.
+    // Without `placed` the sub-shapes come as stored, neither placed nor oriented as in the shape.
     template <typename Visit>
-    static bool each_sub(const TopoDS_Shape& s, TopAbs_ShapeEnum kind, const Visit& visit) {
-        for (TopoDS_Iterator it(s); it.More(); it.Next()) {
+    static bool each_sub(const TopoDS_Shape& s, TopAbs_ShapeEnum kind, const Visit& visit,
+                         bool placed = true) {
+        for (TopoDS_Iterator it(s, placed, placed); it.More(); it.Next()) {
             const TopoDS_Shape& c = it.Value();
             const TopAbs_ShapeEnum t = c.ShapeType();
-            if (t == kind ? !visit(c) : t < kind && !each_sub(c, kind, visit)) {
+            if (t == kind ? !visit(c) : t < kind && !each_sub(c, kind, visit, placed)) {
                 return false;
             }
         }
@@ -576,6 +567,16 @@ class value_checker {
     // No face is met twice in a solid (in the same place): the solid classifier keeps one
     // intersector per face and loses the first of a face it meets again.
     bool faces_once(const TopoDS_Shape& solid) {
+        if (!m_placed) {
+            // Every occurrence in the same place: a face met twice is its TShape met twice.
+            m_solid_tfaces.clear();
+            return each_sub(
+                solid, TopAbs_FACE,
+                [this](const TopoDS_Shape& f) {
+                    return m_solid_tfaces.insert(f.TShape().get(), true).second;
+                },
+                false);
+        }
         m_solid_faces.Clear();
         return each_sub(solid, TopAbs_FACE,
                         [this](const TopoDS_Shape& f) { return m_solid_faces.Add(f); });
@@ -737,7 +738,7 @@ class value_checker {
                 if (g.IsCurve3D() && g.Curve3D().IsNull()) {
                     continue;
                 }
-                const gp_Trsf placed = g.Location().Transformation();
+                const gp_Trsf& placed = g.Location().Transformation();
                 for (int k = 0; k < 2; ++k) {
                     if (tolerances[k] < 0.0) {
                         continue;
@@ -919,13 +920,14 @@ class value_checker {
     geometry_checker m_geometry;
     std::unordered_set<const TopoDS_TShape*> m_seen;
     std::vector<const BRep_TVertex*> m_vertices;
-    std::deque<TopoDS_Shape> m_kept;
+    std::forward_list<TopoDS_Shape> m_kept;
     std::vector<const TopoDS_Shape*> m_edges;
     std::vector<const TopoDS_Shape*> m_faces;
     std::vector<const TopoDS_Shape*> m_solids;
     std::vector<const TopoDS_Shape*> m_shells;
     pointer_table<TopLoc_Location> m_edge_places;
     TopTools_MapOfShape m_solid_faces;
+    pointer_table<bool> m_solid_tfaces;
     // Buffers of wires_fit, kept across faces so that each wire allocates nothing.
     std::vector<std::pair<const TopoDS_TShape*, int>> m_vertex_ends;
     std::vector<gp_Pnt2d> m_starts;
@@ -938,6 +940,8 @@ class value_checker {
     };
     pointer_table<edge_ends> m_edge_ends;
     bool m_bad_location = false;
+    // Some placement of a sub-shape, a curve or a surface is not the identity.
+    bool m_placed = true;
     gp_XYZ m_lo{1.0, 0.0, 0.0};  // empty until the first vertex: lo above hi
     gp_XYZ m_hi{0.0, 0.0, 0.0};
     double m_max_tolerance = 0.0;
@@ -950,9 +954,9 @@ bool sound_geometry(const TopoDS_Shape& shape) {
     return checker.run(shape);
 }
 
-bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes) {
+bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes, bool placed) {
     value_checker checker;
-    return checker.run(shapes);
+    return checker.run(shapes, placed);
 }
 
 bool sound_placement(const TopLoc_Location& l) {

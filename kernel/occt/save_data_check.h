@@ -17,8 +17,8 @@ constexpr double kMaxGeometryValue = 1e12;
 bool sound_geometry(const TopoDS_Shape& shape);
 // The same checks over the distinct shapes a shape reader made, without walking the shape again:
 // for a reader's own shapes, the same answer. The placements of their sub-shapes must have
-// passed sound_placement.
-bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes);
+// passed sound_placement. Without `placed`, every location the reader made is the identity.
+bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes, bool placed);
 // A placement of a sub-shape: a finite translation of a sane size, rigid.
 bool sound_placement(const TopLoc_Location& l);
 

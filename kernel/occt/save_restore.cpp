@@ -30,7 +30,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -320,18 +319,16 @@ class decoder {
             return false;
         }
         // Grow as the data arrives, so a damaged length cannot ask for a huge block up front;
-        // each chunk comes through a buffer that is not cleared first.
+        // each chunk is read in place.
         s.clear();
         s.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, kReserveCap)));
-        if (n > 0 && !m_chunk) {
-            m_chunk.reset(new char[kChunk]);
-        }
         while (n > 0) {
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk));
-            if (!m_src.take(m_chunk.get(), want)) {
+            const std::size_t at = s.size();
+            s.resize(at + want);
+            if (!m_src.take(&s[at], want)) {
                 return false;
             }
-            s.append(m_chunk.get(), want);
             n -= want;
         }
         char nl = 0;
@@ -361,7 +358,6 @@ class decoder {
     byte_source& m_src;
     bool m_text;
     char m_last_separator = 0;
-    std::unique_ptr<char[]> m_chunk;
 };
 
 bool decode_transf(decoder& dec, SPAtransf& t) {
@@ -408,7 +404,7 @@ bool valid_location(const TopLoc_Location& l) {
     if (l.IsIdentity()) {
         return true;
     }
-    const gp_Trsf t = l.Transformation();
+    const gp_Trsf& t = l.Transformation();
     if (!std::isfinite(t.ScaleFactor()) || std::abs(t.ScaleFactor()) < 1e-300) {
         return false;
     }
@@ -874,7 +870,9 @@ struct sub_ref {
 // they must have read exactly that far.
 class checked_shape_set : public BinTools_ShapeSet {
   public:
-    checked_shape_set(const std::string& blob, block_buf& buf) : m_blob(blob), m_buf(buf) {}
+    checked_shape_set(const std::string& blob, block_buf& buf) : m_blob(blob), m_buf(buf) {
+        m_refs.reserve(64);
+    }
 
     void ReadGeometry(Standard_IStream& is, const Message_ProgressRange& range) override {
         std::size_t end = 0;
@@ -956,8 +954,8 @@ class table_checker {
                 continue;
             }
             total += paths;
-            if (total > kMaxExpanded || m_depth[at] > kMaxDepth || !own_sound(s) ||
-                !placements_sound(i, true) || !subs_sound(i, s.ShapeType(), paths)) {
+            if (total > kMaxExpanded || m_depth[at] > kMaxDepth || !own_sound(s, m_types[at]) ||
+                !placements_sound(i, true) || !subs_sound(i, m_types[at], paths)) {
                 return false;
             }
         }
@@ -969,6 +967,7 @@ class table_checker {
     // it.
     bool index_refs(int n) {
         m_first.assign(static_cast<std::size_t>(n) + 2, 0);
+        m_types.assign(static_cast<std::size_t>(n) + 1, TopAbs_SHAPE);
         int last = 0;
         for (std::size_t r = 0; r < m_count; ++r) {
             const int p = m_refs[r].parent;
@@ -986,12 +985,13 @@ class table_checker {
                 return false;
             }
             m_first[at + 1] += m_first[at];
+            m_types[at] = s.ShapeType();
         }
         return true;
     }
 
-    static bool own_sound(const TopoDS_Shape& s) {
-        return enum_in(s.ShapeType(), TopAbs_COMPOUND, TopAbs_VERTEX) &&
+    static bool own_sound(const TopoDS_Shape& s, TopAbs_ShapeEnum type) {
+        return enum_in(type, TopAbs_COMPOUND, TopAbs_VERTEX) &&
                enum_in(s.Orientation(), TopAbs_FORWARD, TopAbs_EXTERNAL) && valid_own_data(s);
     }
 
@@ -1013,9 +1013,8 @@ class table_checker {
         const auto at = static_cast<std::size_t>(i);
         for (std::size_t r = m_first[at]; r < m_first[at + 1]; ++r) {
             const auto k = static_cast<std::size_t>(m_refs[r].child);
-            const TopoDS_Shape& c = m_set.Shape(m_refs[r].child);
-            if (c.IsNull() || !enum_in(c.ShapeType(), TopAbs_COMPOUND, TopAbs_VERTEX) ||
-                !may_hold(type, c.ShapeType())) {
+            if (!enum_in(m_types[k], TopAbs_COMPOUND, TopAbs_VERTEX) ||
+                !may_hold(type, m_types[k])) {
                 return false;
             }
             m_paths[k] = std::min(m_paths[k] + paths, kMaxExpanded + 1);
@@ -1046,6 +1045,7 @@ class table_checker {
     const std::vector<sub_ref>& m_refs;
     std::size_t m_count;
     std::vector<std::size_t> m_first;
+    std::vector<TopAbs_ShapeEnum> m_types;  // of every shape, none null
     std::vector<std::uint64_t> m_paths;
     std::vector<int> m_depth;
     std::vector<unsigned char> m_locations;
@@ -1084,7 +1084,7 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
         std::vector<const TopoDS_Shape*> shapes;
         table_checker tables(set, own);
         if (set.refs().size() != own + 1 || !tables.run(set.refs().back(), shapes) ||
-            !sound_geometry(shapes)) {
+            !sound_geometry(shapes, set.Locations().NbLocations() > 0)) {
             return TopoDS_Shape();
         }
         return shape;
