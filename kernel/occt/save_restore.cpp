@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <locale>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -825,6 +826,24 @@ class block_buf : public std::streambuf {
         const std::size_t at = std::min(static_cast<std::size_t>(gptr() - eback()), end);
         setg(m_data, m_data + at, m_data + end);
     }
+    // The next byte as an int, or -1 at the end (or the fence); consumed as the stream would.
+    int next() {
+        if (gptr() == egptr()) {
+            return -1;
+        }
+        const auto c = static_cast<unsigned char>(*gptr());
+        gbump(1);
+        return c;
+    }
+    // The next n bytes, or false (and nothing consumed) when fewer are left.
+    bool take(void* dst, std::size_t n) {
+        if (static_cast<std::size_t>(egptr() - gptr()) < n) {
+            return false;
+        }
+        std::memcpy(dst, gptr(), n);
+        gbump(static_cast<int>(n));
+        return true;
+    }
 
   protected:
     pos_type seekoff(off_type off, std::ios_base::seekdir dir,
@@ -888,20 +907,40 @@ class checked_shape_set : public BinTools_ShapeSet {
         }
     }
 
+    // The reference is taken from the block directly: the bytes the stream's `>> char` and
+    // BinTools::GetInteger would take (the character after any white space the stream skips,
+    // then two integers in this machine's order), without a stream sentry for each; the engine
+    // reads on from where this ends.
     void ReadSubs(TopoDS_Shape& s, Standard_IStream& is, const Standard_Integer nb) override {
-        Standard_Character c = '\0';
-        is >> c;
+        if (is.rdbuf() != &m_buf || !is.good()) {
+            throw Standard_Failure("bad sub-shape reference");
+        }
+        int ch = m_buf.next();
+        if (is.flags() & std::ios_base::skipws) {
+            if (!m_ctype) {
+                m_ctype = &std::use_facet<std::ctype<char>>(is.getloc());
+            }
+            while (ch >= 0 && m_ctype->is(std::ctype_base::space, static_cast<char>(ch))) {
+                ch = m_buf.next();
+            }
+        }
+        if (ch < 0) {
+            throw Standard_Failure("bad sub-shape reference");
+        }
+        const auto c = static_cast<Standard_Character>(ch);
         if (c == '*') {
             s = TopoDS_Shape();
             return;
         }
         Standard_Integer index = 0;
         Standard_Integer loc = 0;
-        BinTools::GetInteger(is, index);
-        BinTools::GetInteger(is, loc);
+        static_assert(sizeof index == 4, "the engine writes 4-byte integers");
+        if (!m_buf.take(&index, sizeof index) || !m_buf.take(&loc, sizeof loc)) {
+            throw Standard_Failure("bad sub-shape reference");
+        }
         const long long k = static_cast<long long>(nb) - index + 1;
-        if (!is || c < TopAbs_FORWARD || c > TopAbs_EXTERNAL || k < 1 || k > NbShapes() ||
-            loc < 0 || loc > Locations().NbLocations()) {
+        if (c < TopAbs_FORWARD || c > TopAbs_EXTERNAL || k < 1 || k > NbShapes() || loc < 0 ||
+            loc > Locations().NbLocations()) {
             throw Standard_Failure("bad sub-shape reference");
         }
         s = Shape(static_cast<Standard_Integer>(k));
@@ -917,6 +956,7 @@ class checked_shape_set : public BinTools_ShapeSet {
   private:
     const std::string& m_blob;
     block_buf& m_buf;
+    const std::ctype<char>* m_ctype = nullptr;  // of the stream's locale, for its white space
     std::vector<sub_ref> m_refs;
 };
 
