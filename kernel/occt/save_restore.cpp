@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <mutex>
 #include <sstream>
@@ -557,22 +558,104 @@ bool sound_shape(const TopoDS_Shape& s, std::size_t shapes) {
 // accepted: it is the only one we write.
 const char kBinaryTitle[] = "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
 
+// The head of a section, "<title> <count>" and the character after it, read as the engine's
+// readers read it (`in >> word >> count; in.get()`). In the classic locale with the stream's
+// default flags the bytes are taken from the stream's buffer directly (the same bytes, and false
+// where those reads would fail, without a sentry for each value); otherwise through the stream.
+class section_head {
+  public:
+    explicit section_head(std::istream& in)
+        : m_in(in),
+          m_buf(*in.rdbuf()),
+          m_direct((in.flags() & (std::ios_base::basefield | std::ios_base::skipws)) ==
+                       (std::ios_base::dec | std::ios_base::skipws) &&
+                   in.getloc() == std::locale::classic()) {}
+
+    // The next word is `title`.
+    bool title_is(const char* title) {
+        if (!m_direct) {
+            std::string word;
+            m_in >> word;
+            return !m_in.fail() && word == title;
+        }
+        if (!m_in.good() || !skip_space()) {
+            return false;
+        }
+        const std::size_t n = std::strlen(title);
+        std::size_t i = 0;
+        bool same = true;
+        for (int c = m_buf.sgetc(); c != kEnd && !space(c); c = m_buf.snextc()) {
+            same = same && i < n && c == static_cast<unsigned char>(title[i]);
+            ++i;
+        }
+        return same && i == n;
+    }
+
+    // The count, an int, and the character after it.
+    bool count(Standard_Integer& v) {
+        if (!m_direct) {
+            m_in >> v;
+            m_in.get();
+            return !m_in.fail();
+        }
+        if (!skip_space()) {
+            return false;
+        }
+        int c = m_buf.sgetc();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
+            c = m_buf.snextc();
+        }
+        // Past an int's range the value only has to stay out of it.
+        constexpr long long kFar = 1ll << 40;
+        long long n = 0;
+        bool digits = false;
+        for (; c >= '0' && c <= '9'; c = m_buf.snextc()) {
+            digits = true;
+            n = std::min(n * 10 + (c - '0'), kFar);
+        }
+        n = negative ? -n : n;
+        if (!digits || n < std::numeric_limits<Standard_Integer>::min() ||
+            n > std::numeric_limits<Standard_Integer>::max()) {
+            return false;
+        }
+        v = static_cast<Standard_Integer>(n);
+        return m_buf.sbumpc() != kEnd;
+    }
+
+  private:
+    static constexpr int kEnd = std::char_traits<char>::eof();
+
+    // White space of the classic locale.
+    static bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    // Past white space; false at the end.
+    bool skip_space() {
+        int c = m_buf.sgetc();
+        while (c != kEnd && space(c)) {
+            c = m_buf.snextc();
+        }
+        return c != kEnd;
+    }
+
+    std::istream& m_in;
+    std::streambuf& m_buf;
+    bool m_direct;
+};
+
 bool next_title_is(std::istream& in, const char* title) {
     const std::streampos at = in.tellg();
-    std::string word;
-    in >> word;
+    const bool is = section_head(in).title_is(title);
     in.clear();
     in.seekg(at);
-    return word == title;
+    return is;
 }
 
 // A "<title> <count>" section that must be empty, read as the engine reads it.
 bool empty_section(std::istream& in, const char* title) {
-    std::string word;
+    section_head head(in);
     Standard_Integer n = -1;
-    in >> word >> n;
-    in.get();
-    return !in.fail() && word == title && n == 0;
+    return head.title_is(title) && head.count(n) && n == 0;
 }
 
 // Walks the records of a geometry section over the raw bytes as the engine's reader will read
@@ -749,11 +832,9 @@ enum class geometry_kind { curve2d, curve3d, surface };
 bool walk_geometry(const std::string& blob, std::istream& in, const char* title, geometry_kind kind,
                    std::size_t& end) {
     const std::streampos start = in.tellg();
-    std::string word;
+    section_head head(in);
     Standard_Integer n = -1;
-    in >> word >> n;
-    in.get();
-    if (in.fail() || word != title || n < 0) {
+    if (!head.title_is(title) || !head.count(n) || n < 0) {
         return false;
     }
     geometry_walker walker(blob, static_cast<std::size_t>(in.tellg()));
