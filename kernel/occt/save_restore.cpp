@@ -927,6 +927,21 @@ class block_buf : public std::streambuf {
     }
 
   protected:
+    // The engine's readers take their values a few bytes at a time through the stream: copied
+    // here without the base class's general loop (nothing lies past the end or the fence).
+    std::streamsize xsgetn(char* s, std::streamsize n) override {
+        n = std::max<std::streamsize>(0, std::min<std::streamsize>(n, egptr() - gptr()));
+        if (n == 8) {
+            std::memcpy(s, gptr(), 8);
+        } else if (n == 4) {
+            std::memcpy(s, gptr(), 4);
+        } else if (n > 0) {
+            std::memcpy(s, gptr(), static_cast<std::size_t>(n));
+        }
+        setg(eback(), gptr() + n, egptr());
+        return n;
+    }
+
     pos_type seekoff(off_type off, std::ios_base::seekdir dir,
                      std::ios_base::openmode which) override {
         if (!(which & std::ios_base::in)) {
