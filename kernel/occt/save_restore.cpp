@@ -53,11 +53,21 @@ std::uint64_t save_data_checksum(const std::string& bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull ^ bytes.size();
     const char* p = bytes.data();
     std::size_t n = bytes.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    const auto step = [&h](const char* at) {
         std::uint64_t w = 0;
-        std::memcpy(&w, p, 8);
+        std::memcpy(&w, at, 8);
         h = (h ^ w) * kMul;
         h ^= h >> 29;
+    };
+    // Four words a turn: the same sum with less loop.
+    for (; n >= 32; p += 32, n -= 32) {
+        step(p);
+        step(p + 8);
+        step(p + 16);
+        step(p + 24);
+    }
+    for (; n >= 8; p += 8, n -= 8) {
+        step(p);
     }
     std::uint64_t tail = 0;
     std::memcpy(&tail, p, n);
