@@ -168,6 +168,75 @@ class encoder {
     std::vector<std::string> m_parts;
 };
 
+// Takes what the engine's writer puts out straight into a string, without a string stream's copy
+// of it at the end; each value of a few bytes is put with one copy.
+class string_sink : public std::streambuf {
+  public:
+    explicit string_sink(std::string& out) : m_out(out) { m_out.clear(); }
+    // The string holds what was written, and only that.
+    void finish() {
+        m_out.resize(written());
+        setp(nullptr, nullptr);
+    }
+
+  protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (n <= 0) {
+            return 0;
+        }
+        const auto k = static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(epptr() - pptr()) < k) {
+            grow(k);
+        }
+        if (k == 8) {
+            std::memcpy(pptr(), s, 8);
+        } else if (k == 4) {
+            std::memcpy(pptr(), s, 4);
+        } else {
+            std::memcpy(pptr(), s, k);
+        }
+        advance(k);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        grow(1);
+        *pptr() = traits_type::to_char_type(c);
+        advance(1);
+        return c;
+    }
+    // Only where the writing is can be asked.
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir,
+                     std::ios_base::openmode which) override {
+        if (off != 0 || dir != std::ios_base::cur || !(which & std::ios_base::out)) {
+            return pos_type(off_type(-1));
+        }
+        return pos_type(static_cast<off_type>(written()));
+    }
+
+  private:
+    std::size_t written() const { return static_cast<std::size_t>(pptr() - pbase()); }
+
+    // Room for n more bytes: the string doubles, and the writing goes on where it was.
+    void grow(std::size_t n) {
+        const std::size_t at = written();
+        m_out.resize(std::max({m_out.size() * 2, at + n, std::size_t(256)}));
+        setp(&m_out[0], &m_out[0] + m_out.size());
+        advance(at);
+    }
+    void advance(std::size_t n) {
+        constexpr auto kMost = static_cast<std::size_t>(std::numeric_limits<int>::max());
+        for (; n > kMost; n -= kMost) {
+            pbump(static_cast<int>(kMost));
+        }
+        pbump(static_cast<int>(n));
+    }
+
+    std::string& m_out;
+};
+
 void encode_transf(encoder& enc, const SPAtransf& t) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
@@ -206,7 +275,9 @@ outcome encode_list(const ENTITY_LIST& list, bool text, std::vector<std::string>
         if (t) {
             encode_transf(enc, *t);
         }
-        std::ostringstream shape_stream(std::ios::out | std::ios::binary);
+        std::string blob;
+        string_sink sink(blob);
+        std::ostream shape_stream(&sink);
         if (text) {
             BRepTools::Write(shape_of(body), shape_stream, Standard_False, Standard_False,
                              TopTools_FormatVersion_CURRENT);
@@ -217,7 +288,7 @@ outcome encode_list(const ENTITY_LIST& list, bool text, std::vector<std::string>
         if (!shape_stream) {
             return outcome(KERNEL_IO_ERROR);
         }
-        std::string blob = shape_stream.str();
+        sink.finish();
         enc.u64(blob.size());
         enc.u64(save_data_checksum(blob));
         enc.bytes(std::move(blob));
