@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,42 @@ TEST_F(SaveRestoreTest, CFileRoundTripsInTextAndBinaryAppendToTheList) {
         EXPECT_EQ(api_restore_entity_list(f, !text, wrong).error_number(), KERNEL_BAD_DATA);
         EXPECT_EQ(wrong.count(), 0);
         std::fclose(f);
+        api_del_entity_list(got);
+    }
+}
+
+// Digits grouped one by one with an apostrophe, as a host's global locale may have them.
+class GroupingPunct : public std::numpunct<char> {
+  protected:
+    char do_thousands_sep() const override { return '\''; }
+    std::string do_grouping() const override { return "\1"; }
+};
+
+// Sets a global locale for the scope.
+class GlobalLocale {
+  public:
+    explicit GlobalLocale(const std::locale& l) : m_before(std::locale::global(l)) {}
+    ~GlobalLocale() { std::locale::global(m_before); }
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+
+  private:
+    std::locale m_before;
+};
+
+// The engine writes and reads the counts of its sections through the stream's locale: under a
+// host's global locale that groups digits, saves made under it and under the classic locale
+// restore alike.
+TEST_F(SaveRestoreTest, BinaryRoundTripsUnderAGlobalLocaleThatGroupsDigits) {
+    const std::string classic = saved_binary();
+    const GlobalLocale grouping(std::locale(std::locale::classic(), new GroupingPunct));
+    const std::string grouped = saved_binary();
+    for (const std::string* data : {&classic, &grouped}) {
+        SCOPED_TRACE(data == &classic ? "classic" : "grouped");
+        MemoryFile in(*data);
+        ENTITY_LIST got;
+        EXPECT_TRUE(api_restore_entity_list_file(&in, got).ok());
+        expect_restored(got);
         api_del_entity_list(got);
     }
 }
