@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 struct point_classifier::face_item {
     TopoDS_Face face;
@@ -228,7 +229,7 @@ Bnd_Box edge_box(const TopoDS_Edge& e) {
 
 }  // namespace
 
-point_classifier::point_classifier(const TopoDS_Shape& shape, double tol) : m_tol(tol) {
+point_classifier::point_classifier(const TopoDS_Shape& shape, double tol) {
     TopTools_IndexedMapOfShape edges;
     for (TopExp_Explorer ex(shape, TopAbs_FACE); ex.More(); ex.Next()) {
         face_item f;
@@ -357,7 +358,7 @@ bool point_classifier::on_boundary(const gp_Pnt& p) {
 // The number of faces the ray crosses beyond the point, or -1 when the ray touches an edge, a
 // vertex or a face tangentially, runs along a face, or crosses two faces at one place.
 int point_classifier::crossings(const gp_Lin& ray, double reach) {
-    std::vector<double> at;
+    std::vector<std::pair<double, double>> at;  // ray parameter, face tolerance
     try {
         for (face_item& f : m_faces) {
             if (f.box.IsOut(ray)) {
@@ -373,7 +374,7 @@ int point_classifier::crossings(const gp_Lin& ray, double reach) {
                     ix.Transition(i) == IntCurveSurface_Tangent) {
                     return -1;
                 }
-                at.push_back(ix.WParameter(i));
+                at.emplace_back(ix.WParameter(i), f.tol);
             }
         }
     } catch (const Standard_Failure&) {
@@ -381,7 +382,7 @@ int point_classifier::crossings(const gp_Lin& ray, double reach) {
     }
     std::sort(at.begin(), at.end());
     for (std::size_t i = 1; i < at.size(); ++i) {
-        if (at[i] - at[i - 1] <= m_tol) {
+        if (at[i].first - at[i - 1].first <= std::max(at[i].second, at[i - 1].second)) {
             return -1;
         }
     }

@@ -58,7 +58,6 @@ class point_classifier {
     bool face_touches(face_item& f, const gp_Pnt& p);
     int crossings(const gp_Lin& ray, double reach);
 
-    double m_tol;
     Bnd_Box m_box;
     std::vector<face_item> m_faces;
     std::vector<edge_item> m_edges;

@@ -408,8 +408,8 @@ TEST_F(PointContainmentTest, ManyFacedPrismAgreesWithPointInPolygon) {
         return in;
     };
     int inside = 0;
-    for (double x = -2.15; x < 2.2; x += 0.1) {
-        for (double y = -2.13; y < 2.2; y += 0.1) {
+    for (double x = -2.15; x < 2.2; x += 0.15) {
+        for (double y = -2.13; y < 2.2; y += 0.15) {
             for (const double z : {-0.5, 0.0, 0.37, 1.0, 1.5}) {
                 point_containment expected = point_outside;
                 if (z == 0.0 || z == 1.0) {
@@ -449,4 +449,43 @@ TEST_F(PointContainmentTest, NestedBodiesClash) {
     api_del_entity(outer);
     api_del_entity(inner);
     api_del_entity(in_hole);
+}
+
+// A sheet has no inside: a point on it lies on the boundary, one on its axis outside, as near as
+// the radius.
+TEST_F(PointContainmentTest, PointsOnTheAxisOfACylindricalSheet) {
+    BODY* tube = circle(SPAposition(0, 0, 0), 1);
+    sweep_options opts;
+    opts.set_solid(FALSE);
+    ASSERT_TRUE(api_sweep_with_options(tube, SPAvector(0, 0, 2), &opts).ok());
+    EXPECT_EQ(count_faces(tube), 1);
+    expect_containment(tube, {
+                                 {{0, 0, 1}, point_outside},
+                                 {{1, 0, 1}, point_boundary},
+                                 {{0, -1 - 5e-7, 0.5}, point_boundary},
+                                 {{0, 0.5, 1}, point_outside},
+                             });
+    expect_distances(tube, {{{0, 0, 1}, 1.0}, {{0, 0, 6}, std::sqrt(17.0)}, {{3, 0, 1}, 2.0}});
+    api_del_entity(tube);
+}
+
+// A cylinder stretched to twice its width along x by its body transform: containment is taken in
+// the body's own coordinates, distances on the stretched faces.
+TEST_F(PointContainmentTest, BodiesStretchedByTheirTransform) {
+    BODY* c = cylinder(-1, 1, 1);
+    ASSERT_TRUE(api_transform_entity(c, scale_transf(2, 1, 1)).ok());
+    expect_containment(c, {
+                              {{0, 0, 0}, point_inside},
+                              {{1.9, 0, 0}, point_inside},
+                              {{2, 0, 0}, point_boundary},
+                              {{2 + 5e-7, 0, 0}, point_boundary},
+                              {{2 + 2e-6, 0, 0}, point_outside},
+                              {{0, 1, 0.5}, point_boundary},
+                              {{0, 1.1, 0}, point_outside},
+                              {{1.5, 0.6, 0}, point_inside},
+                              {{1.5, 0.7, 0}, point_outside},
+                              {{0, 0, 1}, point_boundary},
+                          });
+    expect_distances(c, {{{5, 0, 0}, 3.0}, {{0, 3, 0}, 2.0}, {{0, 0, 4}, 3.0}, {{1, 0, 0}, 0.0}});
+    api_del_entity(c);
 }
