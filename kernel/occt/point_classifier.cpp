@@ -32,7 +32,8 @@ struct point_classifier::face_item {
 
 struct point_classifier::edge_item {
     TopoDS_Edge edge;
-    Bnd_Box box;
+    Bnd_Box box;  // once boxed
+    bool boxed = false;
     double tol = 0.0;
     double distance = -1.0;  // to the point of the current query, once computed
     gp_Pnt at;
@@ -235,15 +236,19 @@ point_classifier::point_classifier(const TopoDS_Shape& shape, double tol) {
         face_item f;
         f.face = TopoDS::Face(ex.Current());
         f.tol = std::max(tol, BRep_Tool::Tolerance(f.face));
-        BRepBndLib::Add(f.face, f.box, Standard_False);
-        f.box.Enlarge(f.tol);
-        m_box.Add(f.box);
+        // Widened to the edges' tolerances too, so that the box holds every point on the
+        // boundary near the face.
+        double widest = f.tol;
         for (TopExp_Explorer ee(f.face, TopAbs_EDGE); ee.More(); ee.Next()) {
+            widest = std::max(widest, BRep_Tool::Tolerance(TopoDS::Edge(ee.Current())));
             const int i = edges.Add(ee.Current()) - 1;
             if (std::find(f.edges.begin(), f.edges.end(), i) == f.edges.end()) {
                 f.edges.push_back(i);
             }
         }
+        BRepBndLib::Add(f.face, f.box, Standard_False);
+        f.box.Enlarge(widest);
+        m_box.Add(f.box);
         m_faces.push_back(std::move(f));
     }
     for (TopExp_Explorer ex(shape, TopAbs_EDGE, TopAbs_FACE); ex.More(); ex.Next()) {
@@ -258,9 +263,10 @@ point_classifier::point_classifier(const TopoDS_Shape& shape, double tol) {
         edge_item& e = m_edges[static_cast<std::size_t>(i)];
         e.edge = TopoDS::Edge(edges(i + 1));
         e.tol = std::max(tol, BRep_Tool::Tolerance(e.edge));
-        e.box = edge_box(e.edge);
-        e.box.Enlarge(e.tol);
-        m_box.Add(e.box);
+    }
+    // The faces' boxes hold their edges; only free edges widen the shape's box.
+    for (const int i : m_free_edges) {
+        m_box.Add(edge_bounds(i));
     }
     for (TopExp_Explorer ex(shape, TopAbs_VERTEX, TopAbs_EDGE); ex.More(); ex.Next()) {
         const TopoDS_Vertex& v = TopoDS::Vertex(ex.Current());
@@ -271,6 +277,16 @@ point_classifier::point_classifier(const TopoDS_Shape& shape, double tol) {
 }
 
 point_classifier::~point_classifier() = default;
+
+const Bnd_Box& point_classifier::edge_bounds(int i) {
+    edge_item& e = m_edges[static_cast<std::size_t>(i)];
+    if (!e.boxed) {
+        e.box = edge_box(e.edge);
+        e.box.Enlarge(e.tol);
+        e.boxed = true;
+    }
+    return e.box;
+}
 
 IntCurvesFace_Intersector& point_classifier::intersector(face_item& f) {
     if (!f.ix) {
@@ -308,7 +324,7 @@ double point_classifier::face_distance(face_item& f, const gp_Pnt& p, double lim
         }
     }
     for (const int i : f.edges) {
-        if (box_distance(m_edges[static_cast<std::size_t>(i)].box, p) >= std::min(best, limit)) {
+        if (box_distance(edge_bounds(i), p) >= std::min(best, limit)) {
             continue;
         }
         gp_Pnt q;
@@ -327,8 +343,8 @@ bool point_classifier::face_touches(face_item& f, const gp_Pnt& p) {
         return true;
     }
     for (const int i : f.edges) {
-        const edge_item& e = m_edges[static_cast<std::size_t>(i)];
-        if (!e.box.IsOut(p) && edge_distance(i, p, at) <= e.tol) {
+        if (!edge_bounds(i).IsOut(p) &&
+            edge_distance(i, p, at) <= m_edges[static_cast<std::size_t>(i)].tol) {
             return true;
         }
     }
@@ -345,9 +361,9 @@ bool point_classifier::on_boundary(const gp_Pnt& p) {
         }
     }
     for (const int i : m_free_edges) {
-        const edge_item& e = m_edges[static_cast<std::size_t>(i)];
         gp_Pnt at;
-        if (!e.box.IsOut(p) && edge_distance(i, p, at) <= e.tol) {
+        if (!edge_bounds(i).IsOut(p) &&
+            edge_distance(i, p, at) <= m_edges[static_cast<std::size_t>(i)].tol) {
             return true;
         }
     }
@@ -422,7 +438,7 @@ bool point_classifier::nearest(const gp_Pnt& p, gp_Pnt& closest, double& distanc
         order.push_back({box_distance(m_faces[i].box, p), 0, static_cast<int>(i)});
     }
     for (const int i : m_free_edges) {
-        order.push_back({box_distance(m_edges[static_cast<std::size_t>(i)].box, p), 1, i});
+        order.push_back({box_distance(edge_bounds(i), p), 1, i});
     }
     for (std::size_t i = 0; i < m_vertices.size(); ++i) {
         order.push_back({p.Distance(m_vertices[i].p), 2, static_cast<int>(i)});

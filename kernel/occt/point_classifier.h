@@ -52,6 +52,7 @@ class point_classifier {
         double tol;
     };
 
+    const Bnd_Box& edge_bounds(int i);
     IntCurvesFace_Intersector& intersector(face_item& f);
     double edge_distance(int i, const gp_Pnt& p, gp_Pnt& at);
     double face_distance(face_item& f, const gp_Pnt& p, double limit, gp_Pnt& at);
