@@ -2,12 +2,14 @@
 // of cylinders, cones and tori, at the centres of spheres, within tolerance of edges and
 // vertices, level with faces, inside voids; and restored bodies that are uneven within their
 // tolerances, on which the engine's own classifier ran for minutes.
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kernel/api_save_restore.h"
@@ -488,4 +490,50 @@ TEST_F(PointContainmentTest, BodiesStretchedByTheirTransform) {
                           });
     expect_distances(c, {{{5, 0, 0}, 3.0}, {{0, 3, 0}, 2.0}, {{0, 0, 4}, 3.0}, {{1, 0, 0}, 0.0}});
     api_del_entity(c);
+}
+
+// One body read from four threads, each with its own modeller: containment and distance hold no
+// state between calls, so every thread gets the answers one thread gets.
+TEST_F(PointContainmentTest, OneBodyClassifiedFromFourThreads) {
+    BODY* b = holed_box();
+    std::vector<SPAposition> pts;
+    for (double x = -2.45; x <= 2.5; x += 0.5) {
+        for (double y = -2.3; y <= 2.5; y += 0.6) {
+            pts.emplace_back(x, y, 0.3 * x);
+        }
+    }
+    std::vector<point_containment> expected;
+    for (const SPAposition& p : pts) {
+        const double r = std::hypot(p.x(), p.y());
+        const bool in = std::fabs(p.x()) < 2 && std::fabs(p.y()) < 2 && r > 1;
+        expected.push_back(in ? point_inside : point_outside);
+    }
+    std::atomic<int> wrong{0};
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            api_start_modeller(0);
+            ++ready;
+            while (ready.load() < 4) {
+                std::this_thread::yield();
+            }
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                point_containment pc = point_unknown;
+                SPAposition closest;
+                double d = -1.0;
+                if (!api_point_in_body(pts[i], b, pc).ok() || pc != expected[i] ||
+                    !api_entity_point_distance(b, pts[i], closest, d).ok() ||
+                    (pc == point_inside) != (d == 0.0)) {
+                    ++wrong;
+                }
+            }
+            api_stop_modeller();
+        });
+    }
+    for (std::thread& th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    api_del_entity(b);
 }
