@@ -45,6 +45,7 @@
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TopAbs.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_MapOfShape.hxx>
@@ -447,6 +448,7 @@ class value_checker {
 
   private:
     bool check() {
+        m_rep_list.reserve(2 * m_edges.size());
         if (m_bad_location) {
             return false;
         }
@@ -701,6 +703,21 @@ class value_checker {
         return true;
     }
 
+    // The first and last vertex of an edge, and where its curves on surfaces are kept
+    // (m_rep_list[first_rep] on).
+    struct edge_ends {
+        const BRep_TVertex* first = nullptr;
+        const BRep_TVertex* last = nullptr;
+        std::size_t first_rep = 0;
+        std::size_t reps = 0;
+    };
+
+    // Where a curve on a surface (and the second one of a seam) starts and ends.
+    struct rep_ends {
+        const BRep_GCurve* rep = nullptr;
+        gp_Pnt2d at[2][2];  // [curve][first, last]
+    };
+
     // The edge has one first and one last vertex, and they lie where each of its curves starts
     // and ends (in the edge's own frame). Geometry forged so that it no longer meets makes the
     // engine's algorithms fail part-way and leave what they built.
@@ -728,7 +745,8 @@ class value_checker {
             (te.Degenerated() && !degenerate_sound(edge, te))) {
             return false;
         }
-        *m_edge_ends.insert(&te, edge_ends()).first = {vertices[0], vertices[1]};
+        edge_ends& own = *m_edge_ends.insert(&te, edge_ends()).first;
+        own = {vertices[0], vertices[1], m_rep_list.size(), 0};
         try {
             for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
                 if (!rep->IsCurve3D() && !rep->IsCurveOnSurface()) {
@@ -739,32 +757,39 @@ class value_checker {
                     continue;
                 }
                 const gp_Trsf& placed = g.Location().Transformation();
-                for (int k = 0; k < 2; ++k) {
-                    if (tolerances[k] < 0.0) {
-                        continue;
-                    }
-                    const double u = k == 0 ? g.First() : g.Last();
-                    const double allowed = gap(tolerances[k], te.Tolerance());
-                    if (g.IsCurve3D()) {
-                        if (g.Curve3D()->Value(u).Transformed(placed).Distance(ends[k]) > allowed) {
+                if (g.IsCurve3D()) {
+                    for (int k = 0; k < 2; ++k) {
+                        const double u = k == 0 ? g.First() : g.Last();
+                        if (g.Curve3D()->Value(u).Transformed(placed).Distance(ends[k]) >
+                            gap(tolerances[k], te.Tolerance())) {
                             return false;
                         }
-                        continue;
                     }
-                    const Handle(Geom_Surface)& surface = g.Surface();
-                    for (const Geom2d_Curve* pc :
-                         {g.PCurve().get(),
-                          g.IsCurveOnClosedSurface() ? g.PCurve2().get() : nullptr}) {
-                        if (!pc) {
+                    continue;
+                }
+                const Handle(Geom_Surface)& surface = g.Surface();
+                const Geom2d_Curve* curves[2] = {
+                    g.PCurve().get(), g.IsCurveOnClosedSurface() ? g.PCurve2().get() : nullptr};
+                // Kept for the wires, which start and end the edge there.
+                rep_ends kept;
+                kept.rep = &g;
+                for (int k = 0; k < 2; ++k) {
+                    const double u = k == 0 ? g.First() : g.Last();
+                    const double allowed = gap(tolerances[k], te.Tolerance());
+                    for (int c = 0; c < 2; ++c) {
+                        if (!curves[c]) {
                             continue;
                         }
-                        const gp_Pnt2d uv = pc->Value(u);
+                        const gp_Pnt2d uv = curves[c]->Value(u);
+                        kept.at[c][k] = uv;
                         if (surface->Value(uv.X(), uv.Y()).Transformed(placed).Distance(ends[k]) >
                             allowed) {
                             return false;
                         }
                     }
                 }
+                m_rep_list.push_back(kept);
+                ++own.reps;
             }
         } catch (const Standard_Failure&) {
             return false;
@@ -776,20 +801,22 @@ class value_checker {
     // edge as the wire goes (the edge's orientation in the face), from its curve on the face's
     // surface placed as the face places the edge. On a plane the engine makes that curve when
     // asked, from the 3D curve: then the edge's vertices must lie on the plane, and give the ends.
-    static bool ends_on(const TopoDS_Shape& edge, const BRep_TEdge& te, const BRep_TFace& tf,
-                        gp_Pnt2d& start, gp_Pnt2d& end) {
+    // `edge` is placed as in the face, `eo` its orientation there.
+    bool ends_on(const TopoDS_Shape& edge, TopAbs_Orientation eo, const BRep_TEdge& te,
+                 const BRep_TFace& tf, const edge_ends& own, gp_Pnt2d& start, gp_Pnt2d& end) {
         const Handle(Geom_Surface)& surface = tf.Surface();
-        const TopLoc_Location l = edge.Location().IsIdentity()
-                                      ? tf.Location()
-                                      : tf.Location().Predivided(edge.Location());
-        const bool reversed = edge.Orientation() == TopAbs_REVERSED;
+        TopLoc_Location moved;
+        const TopLoc_Location& l = edge.Location().IsIdentity()
+                                       ? tf.Location()
+                                       : (moved = tf.Location().Predivided(edge.Location()));
+        const bool reversed = eo == TopAbs_REVERSED;
         for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
             if (rep->IsCurveOnSurface(surface, l)) {
                 const auto& g = static_cast<const BRep_GCurve&>(*rep);
-                const Handle(Geom2d_Curve)& pc =
-                    g.IsCurveOnClosedSurface() && reversed ? g.PCurve2() : g.PCurve();
-                start = pc->Value(reversed ? g.Last() : g.First());
-                end = pc->Value(reversed ? g.First() : g.Last());
+                const int c = g.IsCurveOnClosedSurface() && reversed ? 1 : 0;
+                const rep_ends known = ends_of(g, own);
+                start = known.at[c][reversed ? 1 : 0];
+                end = known.at[c][reversed ? 0 : 1];
                 return true;
             }
         }
@@ -800,7 +827,9 @@ class value_checker {
         const gp_Pln placed = plane->Pln().Transformed(tf.Location().Transformation());
         bool have_start = false;
         bool have_end = false;
-        for (TopoDS_Iterator v(edge, Standard_True, Standard_True); v.More(); v.Next()) {
+        TopoDS_Shape oriented = edge;
+        oriented.Orientation(eo);
+        for (TopoDS_Iterator v(oriented, Standard_True, Standard_True); v.More(); v.Next()) {
             const auto* tv = static_cast<const BRep_TVertex*>(v.Value().TShape().get());
             const gp_Pnt p = tv->Pnt().Transformed(v.Value().Location().Transformation());
             if (placed.Distance(p) > gap(tv->Tolerance(), te.Tolerance())) {
@@ -818,6 +847,26 @@ class value_checker {
             }
         }
         return have_start && have_end;
+    }
+
+    // Where a curve on a surface of the edge starts and ends, as ends_meet found it (or found now
+    // for a curve it did not see).
+    rep_ends ends_of(const BRep_GCurve& g, const edge_ends& own) const {
+        for (std::size_t i = own.first_rep; i < own.first_rep + own.reps; ++i) {
+            if (m_rep_list[i].rep == &g) {
+                return m_rep_list[i];
+            }
+        }
+        rep_ends e;
+        const Geom2d_Curve* curves[2] = {g.PCurve().get(),
+                                         g.IsCurveOnClosedSurface() ? g.PCurve2().get() : nullptr};
+        for (int c = 0; c < 2; ++c) {
+            if (curves[c]) {
+                e.at[c][0] = curves[c]->Value(g.First());
+                e.at[c][1] = curves[c]->Value(g.Last());
+            }
+        }
+        return e;
     }
 
     // Every end of an edge of the wire meets the start of one, in the surface's parameters: a
@@ -863,25 +912,25 @@ class value_checker {
             starts.clear();
             ends.clear();
             double tolerance = 0.0;
-            for (TopoDS_Iterator e(w.Value(), Standard_True, Standard_True); e.More(); e.Next()) {
+            // Unplaced edges are placed alike as stored: only their orientation is composed.
+            const TopAbs_Orientation wo = w.Value().Orientation();
+            for (TopoDS_Iterator e(w.Value(), m_placed, m_placed); e.More(); e.Next()) {
                 const TopoDS_Shape& edge = e.Value();
                 const auto& te = *static_cast<const BRep_TEdge*>(edge.TShape().get());
-                const TopAbs_Orientation eo = edge.Orientation();
+                const TopAbs_Orientation eo =
+                    m_placed ? edge.Orientation() : TopAbs::Compose(wo, edge.Orientation());
                 if (eo != TopAbs_FORWARD && eo != TopAbs_REVERSED) {
                     continue;
                 }
+                // Every edge passed ends_meet first: one first and one last vertex, recorded.
+                const edge_ends own = *m_edge_ends.insert(&te, edge_ends()).first;
                 gp_Pnt2d a;
                 gp_Pnt2d b;
-                if (!ends_on(edge, te, tf, a, b)) {
+                if (!own.first || !own.last || !ends_on(edge, eo, te, tf, own, a, b)) {
                     return false;
                 }
                 starts.push_back(a);
                 ends.push_back(b);
-                // Every edge passed ends_meet first: one first and one last vertex, recorded.
-                const edge_ends own = *m_edge_ends.insert(&te, edge_ends()).first;
-                if (!own.first || !own.last) {
-                    return false;
-                }
                 const int sense = eo == TopAbs_FORWARD ? 1 : -1;
                 vertex_ends.emplace_back(own.first, sense);
                 vertex_ends.emplace_back(own.last, -sense);
@@ -933,12 +982,10 @@ class value_checker {
     std::vector<gp_Pnt2d> m_starts;
     std::vector<gp_Pnt2d> m_ends;
     std::vector<bool> m_used;
-    // The first and last vertex of each edge, as ends_meet found them.
-    struct edge_ends {
-        const BRep_TVertex* first = nullptr;
-        const BRep_TVertex* last = nullptr;
-    };
+    // The first and last vertex of each edge, as ends_meet found them, and its curves on
+    // surfaces' ends.
     pointer_table<edge_ends> m_edge_ends;
+    std::vector<rep_ends> m_rep_list;
     bool m_bad_location = false;
     // Some placement of a sub-shape, a curve or a surface is not the identity.
     bool m_placed = true;
