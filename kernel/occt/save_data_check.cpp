@@ -433,15 +433,16 @@ class value_checker {
 
     // Over the distinct shapes a reader made (those of the shape it read), without walking it:
     // each is taken once.
-    bool run(const std::vector<const TopoDS_Shape*>& shapes, bool placed) {
-        m_placed = placed;
+    bool run(const std::vector<const TopoDS_Shape*>& shapes, const read_subs* unplaced) {
+        m_subs = unplaced;
+        m_shapes = &shapes;
         // At most this many of each kind: the lists grow without moving.
         m_vertices.reserve(shapes.size());
         m_edges.reserve(shapes.size());
         m_faces.reserve(shapes.size());
         m_edge_ends = pointer_table<edge_ends>(shapes.size());
-        for (const TopoDS_Shape* s : shapes) {
-            add(*s);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            add(*shapes[i], m_subs ? static_cast<int>(i) : -1);
         }
         return check();
     }
@@ -465,29 +466,29 @@ class value_checker {
                 return false;
             }
         }
-        for (const TopoDS_Shape* shape : m_edges) {
-            const TopoDS_Shape& e = *shape;
+        for (std::size_t i = 0; i < m_edges.size(); ++i) {
+            const TopoDS_Shape& e = *m_edges[i].shape;
             const auto& te = *static_cast<const BRep_TEdge*>(e.TShape().get());
-            if (!edge(te) || !ends_meet(e, te)) {
+            if (!edge(te) || !ends_meet(e, m_edges[i].at, te)) {
                 return false;
             }
         }
-        for (const TopoDS_Shape* solid : m_solids) {
-            if (!faces_once(*solid)) {
+        for (const listed& solid : m_solids) {
+            if (!faces_once(*solid.shape, solid.at)) {
                 return false;
             }
         }
         // Unplaced shapes place every edge alike.
         for (const TopoDS_Shape* shell : m_shells) {
-            if (m_placed && !edges_placed_alike(*shell)) {
+            if (!m_subs && !edges_placed_alike(*shell)) {
                 return false;
             }
         }
-        for (const TopoDS_Shape* shape : m_faces) {
-            const TopoDS_Shape& face = *shape;
+        for (const listed& listed_face : m_faces) {
+            const TopoDS_Shape& face = *listed_face.shape;
             const auto* f = static_cast<const BRep_TFace*>(face.TShape().get());
             if (!tolerance(f->Tolerance()) || !sane(f->Location()) ||
-                !m_geometry.surface(f->Surface()) || !wires_fit(face, *f)) {
+                !m_geometry.surface(f->Surface()) || !wires_fit(face, listed_face.at, *f)) {
                 return false;
             }
         }
@@ -516,20 +517,21 @@ class value_checker {
         }
     }
 
-    // `s` outlives the check: the lists hold its address.
-    void add(const TopoDS_Shape& s) {
+    // `s` outlives the check: the lists hold its address. `at`: its place in the reader's list
+    // when the checks walk the reader's sub-shapes, else -1.
+    void add(const TopoDS_Shape& s, int at = -1) {
         switch (s.ShapeType()) {
             case TopAbs_VERTEX:
                 m_vertices.push_back(static_cast<const BRep_TVertex*>(s.TShape().get()));
                 break;
             case TopAbs_EDGE:
-                m_edges.push_back(&s);
+                m_edges.push_back({&s, at});
                 break;
             case TopAbs_FACE:
-                m_faces.push_back(&s);
+                m_faces.push_back({&s, at});
                 break;
             case TopAbs_SOLID:
-                m_solids.push_back(&s);
+                m_solids.push_back({&s, at});
                 break;
             case TopAbs_SHELL:
                 m_shells.push_back(&s);
@@ -552,32 +554,62 @@ class value_checker {
     // Every sub-shape of the kind, placed and oriented as in the shape, as an explorer finds
     // them (without its stack of iterators), until the visit refuses one. The structure check
     // bounds the depth.
-    // Without `placed` the sub-shapes come as stored, neither placed nor oriented as in the shape.
     template <typename Visit>
-    static bool each_sub(const TopoDS_Shape& s, TopAbs_ShapeEnum kind, const Visit& visit,
-                         bool placed = true) {
-        for (TopoDS_Iterator it(s, placed, placed); it.More(); it.Next()) {
+    static bool each_sub(const TopoDS_Shape& s, TopAbs_ShapeEnum kind, const Visit& visit) {
+        for (TopoDS_Iterator it(s); it.More(); it.Next()) {
             const TopoDS_Shape& c = it.Value();
             const TopAbs_ShapeEnum t = c.ShapeType();
-            if (t == kind ? !visit(c) : t < kind && !each_sub(c, kind, visit, placed)) {
+            if (t == kind ? !visit(c) : t < kind && !each_sub(c, kind, visit)) {
                 return false;
             }
         }
         return true;
     }
 
+    // Every sub-shape of the shape as stored (neither placed nor oriented as in the shape), with
+    // its orientation there and its place in the reader's list, until the visit refuses one:
+    // from the reader's sub-shapes when the shape is in its list (`at`), else through an
+    // iterator (and -1 for the place).
+    template <typename Visit>
+    bool stored_subs(const TopoDS_Shape& s, int at, const Visit& visit) const {
+        if (at >= 0) {
+            const auto i = static_cast<std::size_t>(at);
+            for (std::size_t r = m_subs->first[i]; r < m_subs->first[i + 1]; ++r) {
+                const read_sub& c = m_subs->subs[r];
+                if (!visit(*(*m_shapes)[static_cast<std::size_t>(c.shape)], c.orientation,
+                           c.shape)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        for (TopoDS_Iterator it(s, Standard_False, Standard_False); it.More(); it.Next()) {
+            if (!visit(it.Value(), it.Value().Orientation(), -1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The faces of an unplaced shape in the reader's list, once each.
+    bool faces_once_unplaced(int at) {
+        return stored_subs(TopoDS_Shape(), at,
+                           [this](const TopoDS_Shape& c, TopAbs_Orientation, int k) {
+                               const TopAbs_ShapeEnum t = c.ShapeType();
+                               if (t == TopAbs_FACE) {
+                                   return m_solid_tfaces.insert(c.TShape().get(), true).second;
+                               }
+                               return t > TopAbs_FACE || faces_once_unplaced(k);
+                           });
+    }
+
     // No face is met twice in a solid (in the same place): the solid classifier keeps one
     // intersector per face and loses the first of a face it meets again.
-    bool faces_once(const TopoDS_Shape& solid) {
-        if (!m_placed) {
+    bool faces_once(const TopoDS_Shape& solid, int at) {
+        if (at >= 0) {
             // Every occurrence in the same place: a face met twice is its TShape met twice.
             m_solid_tfaces.clear();
-            return each_sub(
-                solid, TopAbs_FACE,
-                [this](const TopoDS_Shape& f) {
-                    return m_solid_tfaces.insert(f.TShape().get(), true).second;
-                },
-                false);
+            return faces_once_unplaced(at);
         }
         m_solid_faces.Clear();
         return each_sub(solid, TopAbs_FACE,
@@ -683,24 +715,23 @@ class value_checker {
     }
 
     // A degenerate edge (a pole, an apex) has no 3D curve and starts and ends at one vertex.
-    static bool degenerate_sound(const TopoDS_Shape& edge, const BRep_TEdge& te) {
+    bool degenerate_sound(const TopoDS_Shape& edge, int at, const BRep_TEdge& te) const {
         for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
             if (rep->IsCurve3D() && !rep->Curve3D().IsNull()) {
                 return false;
             }
         }
         const TopoDS_TShape* first = nullptr;
-        for (TopoDS_Iterator it(edge, Standard_False, Standard_False); it.More(); it.Next()) {
-            const TopAbs_Orientation o = it.Value().Orientation();
+        return stored_subs(edge, at, [&first](const TopoDS_Shape& v, TopAbs_Orientation o, int) {
             if (o != TopAbs_FORWARD && o != TopAbs_REVERSED) {
-                continue;
+                return true;
             }
-            if (first && first != it.Value().TShape().get()) {
+            if (first && first != v.TShape().get()) {
                 return false;
             }
-            first = it.Value().TShape().get();
-        }
-        return true;
+            first = v.TShape().get();
+            return true;
+        });
     }
 
     // The first and last vertex of an edge, and where its curves on surfaces are kept
@@ -721,28 +752,27 @@ class value_checker {
     // The edge has one first and one last vertex, and they lie where each of its curves starts
     // and ends (in the edge's own frame). Geometry forged so that it no longer meets makes the
     // engine's algorithms fail part-way and leave what they built.
-    bool ends_meet(const TopoDS_Shape& edge, const BRep_TEdge& te) {
+    bool ends_meet(const TopoDS_Shape& edge, int at, const BRep_TEdge& te) {
         gp_Pnt ends[2];
         double tolerances[2] = {-1.0, -1.0};
         const BRep_TVertex* vertices[2] = {nullptr, nullptr};
-        for (TopoDS_Iterator it(edge, Standard_False, Standard_False); it.More(); it.Next()) {
-            const TopoDS_Shape& v = it.Value();
-            const int k = v.Orientation() == TopAbs_FORWARD    ? 0
-                          : v.Orientation() == TopAbs_REVERSED ? 1
-                                                               : -1;
-            // One vertex at each end (the same one on a closed edge), others only inside.
-            if (k >= 0 && tolerances[k] >= 0.0) {
-                return false;
-            }
-            if (k >= 0) {
-                const auto* tv = static_cast<const BRep_TVertex*>(v.TShape().get());
-                ends[k] = tv->Pnt().Transformed(v.Location().Transformation());
-                tolerances[k] = tv->Tolerance();
-                vertices[k] = tv;
-            }
-        }
-        if (tolerances[0] < 0.0 || tolerances[1] < 0.0 ||
-            (te.Degenerated() && !degenerate_sound(edge, te))) {
+        const bool one_each =
+            stored_subs(edge, at, [&](const TopoDS_Shape& v, TopAbs_Orientation o, int) {
+                const int k = o == TopAbs_FORWARD ? 0 : o == TopAbs_REVERSED ? 1 : -1;
+                // One vertex at each end (the same one on a closed edge), others only inside.
+                if (k >= 0 && tolerances[k] >= 0.0) {
+                    return false;
+                }
+                if (k >= 0) {
+                    const auto* tv = static_cast<const BRep_TVertex*>(v.TShape().get());
+                    ends[k] = tv->Pnt().Transformed(v.Location().Transformation());
+                    tolerances[k] = tv->Tolerance();
+                    vertices[k] = tv;
+                }
+                return true;
+            });
+        if (!one_each || tolerances[0] < 0.0 || tolerances[1] < 0.0 ||
+            (te.Degenerated() && !degenerate_sound(edge, at, te))) {
             return false;
         }
         edge_ends& own = *m_edge_ends.insert(&te, edge_ends()).first;
@@ -900,79 +930,111 @@ class value_checker {
     // degenerate edges included, and closed on the surface too), and every edge has its curve on
     // the face's surface: the classifier and the mesher walk the wires by these curves and fail
     // part-way without them.
-    bool wires_fit(const TopoDS_Shape& face, const BRep_TFace& tf) {
-        std::vector<std::pair<const TopoDS_TShape*, int>>& vertex_ends = m_vertex_ends;
-        std::vector<gp_Pnt2d>& starts = m_starts;
-        std::vector<gp_Pnt2d>& ends = m_ends;
+    bool wires_fit(const TopoDS_Shape& face, int at, const BRep_TFace& tf) {
+        if (at >= 0) {
+            // Unplaced: the edges are placed alike as stored, only their orientations compose.
+            return stored_subs(face, at, [&](const TopoDS_Shape& w, TopAbs_Orientation wo, int k) {
+                if (w.ShapeType() != TopAbs_WIRE) {
+                    return true;
+                }
+                start_wire();
+                double tolerance = 0.0;
+                return stored_subs(w, k,
+                                   [&](const TopoDS_Shape& e, TopAbs_Orientation o, int) {
+                                       return wire_edge(e, TopAbs::Compose(wo, o), tf, tolerance);
+                                   }) &&
+                       wire_closed(tf, tolerance);
+            });
+        }
         for (TopoDS_Iterator w(face, Standard_False, Standard_True); w.More(); w.Next()) {
             if (w.Value().ShapeType() != TopAbs_WIRE) {
                 continue;
             }
-            vertex_ends.clear();
-            starts.clear();
-            ends.clear();
+            start_wire();
             double tolerance = 0.0;
-            // Unplaced edges are placed alike as stored: only their orientation is composed.
-            const TopAbs_Orientation wo = w.Value().Orientation();
-            for (TopoDS_Iterator e(w.Value(), m_placed, m_placed); e.More(); e.Next()) {
-                const TopoDS_Shape& edge = e.Value();
-                const auto& te = *static_cast<const BRep_TEdge*>(edge.TShape().get());
-                const TopAbs_Orientation eo =
-                    m_placed ? edge.Orientation() : TopAbs::Compose(wo, edge.Orientation());
-                if (eo != TopAbs_FORWARD && eo != TopAbs_REVERSED) {
-                    continue;
-                }
-                // Every edge passed ends_meet first: one first and one last vertex, recorded.
-                const edge_ends own = *m_edge_ends.insert(&te, edge_ends()).first;
-                gp_Pnt2d a;
-                gp_Pnt2d b;
-                if (!own.first || !own.last || !ends_on(edge, eo, te, tf, own, a, b)) {
+            for (TopoDS_Iterator e(w.Value(), Standard_True, Standard_True); e.More(); e.Next()) {
+                if (!wire_edge(e.Value(), e.Value().Orientation(), tf, tolerance)) {
                     return false;
                 }
-                starts.push_back(a);
-                ends.push_back(b);
-                const int sense = eo == TopAbs_FORWARD ? 1 : -1;
-                vertex_ends.emplace_back(own.first, sense);
-                vertex_ends.emplace_back(own.last, -sense);
-                tolerance = std::max(
-                    {tolerance, te.Tolerance(), own.first->Tolerance(), own.last->Tolerance()});
             }
-            std::sort(vertex_ends.begin(), vertex_ends.end());
-            for (std::size_t i = 0; i < vertex_ends.size();) {
-                int balance = 0;
-                std::size_t j = i;
-                for (; j < vertex_ends.size() && vertex_ends[j].first == vertex_ends[i].first;
-                     ++j) {
-                    balance += vertex_ends[j].second;
-                }
-                if (balance != 0) {
-                    return false;
-                }
-                i = j;
-            }
-            const double allowed = gap(tolerance, tolerance);
-            double tu = allowed;
-            double tv = allowed;
-            // A plane's parameters are lengths; other surfaces need their adaptor's resolution.
-            if (!exactly<Geom_Plane>(tf.Surface())) {
-                const GeomAdaptor_Surface adaptor(tf.Surface());
-                tu = adaptor.UResolution(allowed);
-                tv = adaptor.VResolution(allowed);
-            }
-            if (!closed_on_surface(starts, ends, m_used, tu, tv)) {
+            if (!wire_closed(tf, tolerance)) {
                 return false;
             }
         }
         return true;
     }
 
+    void start_wire() {
+        m_vertex_ends.clear();
+        m_starts.clear();
+        m_ends.clear();
+    }
+
+    // An edge of the wire, placed as in the face and with orientation `eo` there: where it starts
+    // and ends on the surface, its vertices, and the largest tolerance so far.
+    bool wire_edge(const TopoDS_Shape& edge, TopAbs_Orientation eo, const BRep_TFace& tf,
+                   double& tolerance) {
+        if (eo != TopAbs_FORWARD && eo != TopAbs_REVERSED) {
+            return true;
+        }
+        const auto& te = *static_cast<const BRep_TEdge*>(edge.TShape().get());
+        // Every edge passed ends_meet first: one first and one last vertex, recorded.
+        const edge_ends own = *m_edge_ends.insert(&te, edge_ends()).first;
+        gp_Pnt2d a;
+        gp_Pnt2d b;
+        if (!own.first || !own.last || !ends_on(edge, eo, te, tf, own, a, b)) {
+            return false;
+        }
+        m_starts.push_back(a);
+        m_ends.push_back(b);
+        const int sense = eo == TopAbs_FORWARD ? 1 : -1;
+        m_vertex_ends.emplace_back(own.first, sense);
+        m_vertex_ends.emplace_back(own.last, -sense);
+        tolerance =
+            std::max({tolerance, te.Tolerance(), own.first->Tolerance(), own.last->Tolerance()});
+        return true;
+    }
+
+    // The wire's edges, as wire_edge took them, leave each vertex as often as they reach it and
+    // close on the surface.
+    bool wire_closed(const BRep_TFace& tf, double tolerance) {
+        std::vector<std::pair<const TopoDS_TShape*, int>>& vertex_ends = m_vertex_ends;
+        std::sort(vertex_ends.begin(), vertex_ends.end());
+        for (std::size_t i = 0; i < vertex_ends.size();) {
+            int balance = 0;
+            std::size_t j = i;
+            for (; j < vertex_ends.size() && vertex_ends[j].first == vertex_ends[i].first; ++j) {
+                balance += vertex_ends[j].second;
+            }
+            if (balance != 0) {
+                return false;
+            }
+            i = j;
+        }
+        const double allowed = gap(tolerance, tolerance);
+        double tu = allowed;
+        double tv = allowed;
+        // A plane's parameters are lengths; other surfaces need their adaptor's resolution.
+        if (!exactly<Geom_Plane>(tf.Surface())) {
+            const GeomAdaptor_Surface adaptor(tf.Surface());
+            tu = adaptor.UResolution(allowed);
+            tv = adaptor.VResolution(allowed);
+        }
+        return closed_on_surface(m_starts, m_ends, m_used, tu, tv);
+    }
+
     geometry_checker m_geometry;
     std::unordered_set<const TopoDS_TShape*> m_seen;
     std::vector<const BRep_TVertex*> m_vertices;
     std::forward_list<TopoDS_Shape> m_kept;
-    std::vector<const TopoDS_Shape*> m_edges;
-    std::vector<const TopoDS_Shape*> m_faces;
-    std::vector<const TopoDS_Shape*> m_solids;
+    // A shape and its place in the reader's list (-1 when the checks do not walk that).
+    struct listed {
+        const TopoDS_Shape* shape;
+        int at;
+    };
+    std::vector<listed> m_edges;
+    std::vector<listed> m_faces;
+    std::vector<listed> m_solids;
     std::vector<const TopoDS_Shape*> m_shells;
     pointer_table<TopLoc_Location> m_edge_places;
     TopTools_MapOfShape m_solid_faces;
@@ -987,8 +1049,9 @@ class value_checker {
     pointer_table<edge_ends> m_edge_ends;
     std::vector<rep_ends> m_rep_list;
     bool m_bad_location = false;
-    // Some placement of a sub-shape, a curve or a surface is not the identity.
-    bool m_placed = true;
+    // The reader's list and its sub-shapes, when every placement is the identity.
+    const std::vector<const TopoDS_Shape*>* m_shapes = nullptr;
+    const read_subs* m_subs = nullptr;
     gp_XYZ m_lo{1.0, 0.0, 0.0};  // empty until the first vertex: lo above hi
     gp_XYZ m_hi{0.0, 0.0, 0.0};
     double m_max_tolerance = 0.0;
@@ -1001,9 +1064,9 @@ bool sound_geometry(const TopoDS_Shape& shape) {
     return checker.run(shape);
 }
 
-bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes, bool placed) {
+bool sound_geometry(const std::vector<const TopoDS_Shape*>& shapes, const read_subs* unplaced) {
     value_checker checker;
-    return checker.run(shapes, placed);
+    return checker.run(shapes, unplaced);
 }
 
 bool sound_placement(const TopLoc_Location& l) {

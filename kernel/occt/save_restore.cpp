@@ -1053,6 +1053,7 @@ struct sub_ref {
     int parent;
     int child;
     int location;
+    TopAbs_Orientation orientation;
 };
 
 // The engine's binary reader takes a sub-shape reference (orientation byte, shape index,
@@ -1124,7 +1125,8 @@ class checked_shape_set : public BinTools_ShapeSet {
         s.Orientation(static_cast<TopAbs_Orientation>(c));
         s.Location(Locations().Location(loc), Standard_False);
         // The reader adds each shape once all its sub-shapes are read.
-        m_refs.push_back({NbShapes() + 1, static_cast<int>(k), loc});
+        m_refs.push_back(
+            {NbShapes() + 1, static_cast<int>(k), loc, static_cast<TopAbs_Orientation>(c)});
     }
 
     // The references in the order read: those of each shape together, shapes in table order.
@@ -1177,6 +1179,18 @@ class table_checker {
             }
         }
         return true;
+    }
+
+    // The sub-shapes of the list `run` gave, as the reader read them.
+    const read_subs& subs() {
+        if (m_subs.first.empty()) {
+            m_subs.subs.reserve(m_count);
+            for (std::size_t r = 0; r < m_count; ++r) {
+                m_subs.subs.push_back({m_refs[r].child - 1, m_refs[r].orientation});
+            }
+            m_subs.first.assign(m_first.begin() + 1, m_first.end());
+        }
+        return m_subs;
     }
 
   private:
@@ -1266,6 +1280,7 @@ class table_checker {
     std::vector<std::uint64_t> m_paths;
     std::vector<int> m_depth;
     std::vector<unsigned char> m_locations;
+    read_subs m_subs;
 };
 
 // The shape of a block, or a null shape when the engine cannot read it or what it read is not
@@ -1301,7 +1316,8 @@ TopoDS_Shape read_shape(const std::string& blob, bool text) {
         std::vector<const TopoDS_Shape*> shapes;
         table_checker tables(set, own);
         if (set.refs().size() != own + 1 || !tables.run(set.refs().back(), shapes) ||
-            !sound_geometry(shapes, set.Locations().NbLocations() > 0)) {
+            !sound_geometry(shapes,
+                            set.Locations().NbLocations() == 0 ? &tables.subs() : nullptr)) {
             return TopoDS_Shape();
         }
         return shape;
