@@ -13,7 +13,12 @@
 template <class Value>
 class pointer_table {
   public:
-    explicit pointer_table(std::size_t expected = 0) { grow(expected); }
+    // Without `expected` nothing is allocated before the first insertion.
+    explicit pointer_table(std::size_t expected = 0) {
+        if (expected > 0) {
+            grow(expected);
+        }
+    }
 
     // The value of the key and whether it was added now (with `initial`). The reference stays
     // valid until the next insertion.

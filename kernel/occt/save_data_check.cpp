@@ -968,6 +968,11 @@ class value_checker {
         m_vertex_ends.clear();
         m_starts.clear();
         m_ends.clear();
+        // Room for the wires of most faces at once, instead of growing step by step.
+        constexpr std::size_t kEdges = 32;
+        m_vertex_ends.reserve(2 * kEdges);
+        m_starts.reserve(kEdges);
+        m_ends.reserve(kEdges);
     }
 
     // An edge of the wire, placed as in the face and with orientation `eo` there: where it starts

@@ -1068,7 +1068,7 @@ struct sub_ref {
 class checked_shape_set : public BinTools_ShapeSet {
   public:
     checked_shape_set(const std::string& blob, block_buf& buf) : m_blob(blob), m_buf(buf) {
-        m_refs.reserve(64);
+        m_refs.reserve(128);
     }
 
     void ReadGeometry(Standard_IStream& is, const Message_ProgressRange& range) override {
@@ -1156,16 +1156,14 @@ class table_checker {
             return false;
         }
         const auto size = static_cast<std::size_t>(n) + 1;
-        m_paths.assign(size, 0);
-        m_depth.assign(size, 0);
-        m_paths[static_cast<std::size_t>(root.child)] = 1;
+        m_nodes[static_cast<std::size_t>(root.child)].paths = 1;
         std::uint64_t total = 0;
         shapes.assign(size - 1, nullptr);
         for (int i = n; i >= 1; --i) {
             const TopoDS_Shape& s = m_set.Shape(i);
             const auto at = static_cast<std::size_t>(i);
             shapes[at - 1] = &s;
-            const std::uint64_t paths = m_paths[at];
+            const std::uint64_t paths = m_nodes[at].paths;
             if (paths == 0) {
                 if (!placements_sound(i, false)) {
                     return false;
@@ -1173,8 +1171,9 @@ class table_checker {
                 continue;
             }
             total += paths;
-            if (total > kMaxExpanded || m_depth[at] > kMaxDepth || !own_sound(s, m_types[at]) ||
-                !placements_sound(i, true) || !subs_sound(i, m_types[at], paths)) {
+            const node& own = m_nodes[at];
+            if (total > kMaxExpanded || own.depth > kMaxDepth || !own_sound(s, own.type) ||
+                !placements_sound(i, true) || !subs_sound(i, own.type, paths)) {
                 return false;
             }
         }
@@ -1198,7 +1197,7 @@ class table_checker {
     // it.
     bool index_refs(int n) {
         m_first.assign(static_cast<std::size_t>(n) + 2, 0);
-        m_types.assign(static_cast<std::size_t>(n) + 1, TopAbs_SHAPE);
+        m_nodes.assign(static_cast<std::size_t>(n) + 1, node());
         int last = 0;
         for (std::size_t r = 0; r < m_count; ++r) {
             const int p = m_refs[r].parent;
@@ -1216,7 +1215,7 @@ class table_checker {
                 return false;
             }
             m_first[at + 1] += m_first[at];
-            m_types[at] = s.ShapeType();
+            m_nodes[at].type = s.ShapeType();
         }
         return true;
     }
@@ -1244,12 +1243,12 @@ class table_checker {
         const auto at = static_cast<std::size_t>(i);
         for (std::size_t r = m_first[at]; r < m_first[at + 1]; ++r) {
             const auto k = static_cast<std::size_t>(m_refs[r].child);
-            if (!enum_in(m_types[k], TopAbs_COMPOUND, TopAbs_VERTEX) ||
-                !may_hold(type, m_types[k])) {
+            node& sub = m_nodes[k];
+            if (!enum_in(sub.type, TopAbs_COMPOUND, TopAbs_VERTEX) || !may_hold(type, sub.type)) {
                 return false;
             }
-            m_paths[k] = std::min(m_paths[k] + paths, kMaxExpanded + 1);
-            m_depth[k] = std::max(m_depth[k], m_depth[at] + 1);
+            sub.paths = std::min(sub.paths + paths, kMaxExpanded + 1);
+            sub.depth = std::max(sub.depth, m_nodes[at].depth + 1);
         }
         return true;
     }
@@ -1276,9 +1275,14 @@ class table_checker {
     const std::vector<sub_ref>& m_refs;
     std::size_t m_count;
     std::vector<std::size_t> m_first;
-    std::vector<TopAbs_ShapeEnum> m_types;  // of every shape, none null
-    std::vector<std::uint64_t> m_paths;
-    std::vector<int> m_depth;
+    // Each shape's kind (none is null), and along how many paths and how deep the root reaches
+    // it.
+    struct node {
+        TopAbs_ShapeEnum type = TopAbs_SHAPE;
+        int depth = 0;
+        std::uint64_t paths = 0;
+    };
+    std::vector<node> m_nodes;
     std::vector<unsigned char> m_locations;
     read_subs m_subs;
 };
