@@ -73,8 +73,9 @@ namespace {
 constexpr int kMaxNesting = 16;
 constexpr double kHalfPi = 1.57079632679489661923;
 
+// False for NaN and infinities too.
 bool sane(double v) {
-    return std::isfinite(v) && std::abs(v) <= kMaxGeometryValue;
+    return std::abs(v) <= kMaxGeometryValue;
 }
 // Radii, focal distances, weights and tolerances: positive, and not so small that the engine's
 // algorithms lose all precision on them (its own confusion distance is 1e-7).
@@ -661,22 +662,22 @@ class value_checker {
                 return false;
             }
             // A seam's record is also a regularity record: geometric records first.
-            const auto* g = rep->IsCurve3D() || rep->IsCurveOnSurface()
-                                ? static_cast<const BRep_GCurve*>(rep.get())
-                                : nullptr;
-            if (!g) {
+            const bool on_curve = rep->IsCurve3D();
+            const bool on_surface = !on_curve && rep->IsCurveOnSurface();
+            if (!on_curve && !on_surface) {
                 if (!rep->IsRegularity() || !m_geometry.surface(rep->Surface()) ||
                     !m_geometry.surface(rep->Surface2())) {
                     return false;
                 }
                 continue;
             }
+            const auto& g = static_cast<const BRep_GCurve&>(*rep);
             // A degenerate edge keeps an empty 3D curve record with an unbounded range.
-            if (g->IsCurve3D() && g->Curve3D().IsNull()) {
+            if (on_curve && g.Curve3D().IsNull()) {
                 continue;
             }
-            const double f = g->First();
-            const double l = g->Last();
+            const double f = g.First();
+            const double l = g.Last();
             if (!sane_range(f, l)) {
                 return false;
             }
@@ -687,22 +688,23 @@ class value_checker {
             have_range = true;
             first = f;
             last = l;
-            if (g->IsCurve3D()) {
-                const Handle(Geom_Curve)& c = g->Curve3D();
+            if (on_curve) {
+                const Handle(Geom_Curve)& c = g.Curve3D();
                 if (!m_geometry.curve(c) || !range_fits(c, f, l)) {
                     return false;
                 }
-            } else if (g->IsCurveOnSurface()) {
-                if (!m_geometry.surface(g->Surface()) || !m_geometry.curve2d(g->PCurve()) ||
-                    !range_fits(g->PCurve(), f, l)) {
-                    return false;
-                }
-                if (g->IsCurveOnClosedSurface() &&
-                    (!m_geometry.curve2d(g->PCurve2()) || !range_fits(g->PCurve2(), f, l))) {
-                    return false;
-                }
-            } else {
+                continue;
+            }
+            const Handle(Geom2d_Curve)& pc = g.PCurve();
+            if (!m_geometry.surface(g.Surface()) || !m_geometry.curve2d(pc) ||
+                !range_fits(pc, f, l)) {
                 return false;
+            }
+            if (g.IsCurveOnClosedSurface()) {
+                const Handle(Geom2d_Curve)& pc2 = g.PCurve2();
+                if (!m_geometry.curve2d(pc2) || !range_fits(pc2, f, l)) {
+                    return false;
+                }
             }
         }
         return true;
