@@ -657,6 +657,7 @@ class value_checker {
         bool have_range = false;
         double first = 0.0;
         double last = 0.0;
+        const bool same_range = te->SameRange();
         for (const Handle(BRep_CurveRepresentation) & rep : te->Curves()) {
             if (!sane(rep->Location())) {
                 return false;
@@ -682,7 +683,7 @@ class value_checker {
                 return false;
             }
             // All representations of an edge that claims one range share it.
-            if (have_range && te->SameRange() && !(f == first && l == last)) {
+            if (have_range && same_range && !(f == first && l == last)) {
                 return false;
             }
             have_range = true;
@@ -748,7 +749,8 @@ class value_checker {
     // Where a curve on a surface (and the second one of a seam) starts and ends.
     struct rep_ends {
         const BRep_GCurve* rep = nullptr;
-        gp_Pnt2d at[2][2];  // [curve][first, last]
+        bool closed = false;  // on a closed surface: a seam, with a second curve
+        gp_Pnt2d at[2][2];    // [curve][first, last]
     };
 
     // The edge has one first and one last vertex, and they lie where each of its curves starts
@@ -781,18 +783,21 @@ class value_checker {
         own = {vertices[0], vertices[1], m_rep_list.size(), 0};
         try {
             for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
-                if (!rep->IsCurve3D() && !rep->IsCurveOnSurface()) {
+                // Each record's kind and curves asked once.
+                const bool on_curve = rep->IsCurve3D();
+                if (!on_curve && !rep->IsCurveOnSurface()) {
                     continue;
                 }
                 const auto& g = static_cast<const BRep_GCurve&>(*rep);
-                if (g.IsCurve3D() && g.Curve3D().IsNull()) {
+                const Geom_Curve* curve = on_curve ? g.Curve3D().get() : nullptr;
+                if (on_curve && !curve) {
                     continue;
                 }
                 const gp_Trsf& placed = g.Location().Transformation();
-                if (g.IsCurve3D()) {
+                if (on_curve) {
                     for (int k = 0; k < 2; ++k) {
                         const double u = k == 0 ? g.First() : g.Last();
-                        if (g.Curve3D()->Value(u).Transformed(placed).Distance(ends[k]) >
+                        if (curve->Value(u).Transformed(placed).Distance(ends[k]) >
                             gap(tolerances[k], te.Tolerance())) {
                             return false;
                         }
@@ -800,11 +805,12 @@ class value_checker {
                     continue;
                 }
                 const Handle(Geom_Surface)& surface = g.Surface();
-                const Geom2d_Curve* curves[2] = {
-                    g.PCurve().get(), g.IsCurveOnClosedSurface() ? g.PCurve2().get() : nullptr};
                 // Kept for the wires, which start and end the edge there.
                 rep_ends kept;
                 kept.rep = &g;
+                kept.closed = g.IsCurveOnClosedSurface();
+                const Geom2d_Curve* curves[2] = {g.PCurve().get(),
+                                                 kept.closed ? g.PCurve2().get() : nullptr};
                 for (int k = 0; k < 2; ++k) {
                     const double u = k == 0 ? g.First() : g.Last();
                     const double allowed = gap(tolerances[k], te.Tolerance());
@@ -844,9 +850,8 @@ class value_checker {
         const bool reversed = eo == TopAbs_REVERSED;
         for (const Handle(BRep_CurveRepresentation) & rep : te.Curves()) {
             if (rep->IsCurveOnSurface(surface, l)) {
-                const auto& g = static_cast<const BRep_GCurve&>(*rep);
-                const int c = g.IsCurveOnClosedSurface() && reversed ? 1 : 0;
-                const rep_ends known = ends_of(g, own);
+                const rep_ends known = ends_of(static_cast<const BRep_GCurve&>(*rep), own);
+                const int c = known.closed && reversed ? 1 : 0;
                 start = known.at[c][reversed ? 1 : 0];
                 end = known.at[c][reversed ? 0 : 1];
                 return true;
@@ -890,8 +895,8 @@ class value_checker {
             }
         }
         rep_ends e;
-        const Geom2d_Curve* curves[2] = {g.PCurve().get(),
-                                         g.IsCurveOnClosedSurface() ? g.PCurve2().get() : nullptr};
+        e.closed = g.IsCurveOnClosedSurface();
+        const Geom2d_Curve* curves[2] = {g.PCurve().get(), e.closed ? g.PCurve2().get() : nullptr};
         for (int c = 0; c < 2; ++c) {
             if (curves[c]) {
                 e.at[c][0] = curves[c]->Value(g.First());
