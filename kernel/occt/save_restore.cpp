@@ -89,6 +89,9 @@ constexpr std::uint64_t kMaxShapeBytes = std::uint64_t(1) << 31;
 constexpr std::size_t kChunk = 1u << 16;
 // The most a length read from the data reserves before its bytes have arrived.
 constexpr std::uint64_t kReserveCap = std::uint64_t(1) << 22;
+// A body placement stretches no axis beyond this and keeps the volume above the bound below.
+constexpr double kMaxTransfStretch = kMaxGeometryValue;
+constexpr double kMinTransfDeterminant = 1e-36;
 
 struct file_info_state {
     std::mutex mutex;
@@ -250,7 +253,27 @@ void encode_transf(encoder& enc, const SPAtransf& t) {
     enc.u64(t.flags());
 }
 
-// The whole save as bytes; fails for entities that are not bodies.
+// A body placement every later query can use: finite, invertible, and of a size that keeps the
+// body's geometry within the bounds sound geometry has. A forged one of huge or tiny elements
+// turns every face into free-form geometry of absurd coefficients on which queries crawl.
+bool sound_transf(const SPAtransf& t) {
+    const SPAmatrix m = t.linear();
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (!(std::fabs(m.element(i, j)) <= kMaxTransfStretch)) {
+                return false;
+            }
+        }
+        if (!(std::fabs(t.translation().component(i)) <= kMaxGeometryValue)) {
+            return false;
+        }
+    }
+    const double det = transf_determinant(t);
+    return std::fabs(det) >= kMinTransfDeterminant && std::isfinite(det);
+}
+
+// The whole save as bytes; fails for entities that are not bodies, and for a placement restore
+// would refuse (it would write data that cannot be read back).
 outcome encode_list(const ENTITY_LIST& list, bool text, std::vector<std::string>& out) {
     FileInfo info;
     {
@@ -271,6 +294,9 @@ outcome encode_list(const ENTITY_LIST& list, bool text, std::vector<std::string>
         const BODY* body = static_cast<const BODY*>(e);
         enc.u64(kKindBody);
         const SPAtransf* t = body_transf(body);
+        if (t && !sound_transf(*t)) {
+            return outcome(KERNEL_BAD_ARGUMENT);
+        }
         enc.u64(t ? 1 : 0);
         if (t) {
             encode_transf(enc, *t);
@@ -461,7 +487,7 @@ bool decode_transf(decoder& dec, SPAtransf& t) {
         const std::uint32_t b = 1u << bit;
         t.set_flag(b, (flags & b) != 0);
     }
-    return true;
+    return sound_transf(t);
 }
 
 struct restored_body {

@@ -56,17 +56,6 @@ const char* name_of(point_containment c) {
 // linear part row by row, the translation, the scaling.
 constexpr std::size_t kTransformAt = 0x38;
 
-// The one whose top face has its outer loop flagged internal, which leaves it no volume.
-constexpr int kInternalWire = 5;
-
-std::vector<double> transform_values(const std::string& data) {
-    std::vector<double> v(13);
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        std::memcpy(&v[k], &data[kTransformAt + 8 * k], 8);
-    }
-    return v;
-}
-
 class PointContainmentTest : public ConstructTest {
   protected:
     static BODY* restore_one(std::string data) {
@@ -131,43 +120,21 @@ class PointContainmentTest : public ConstructTest {
 
 // Forged saves of the 4 x 4 x 4 box with a hole of radius 1 along z through its middle: faces,
 // edges and vertices off by up to 1e-8 (within their tolerances), and a body transform forged
-// too (shears up to 1e306), which turned the faces into free-form ones on which the engine's
-// classifier ran for minutes. Every query returns; the volume is the body's times the
-// transform's determinant (the fifth has its top face's outer loop flagged internal, which
-// leaves it none).
-TEST_F(PointContainmentTest, UnevenRestoredBodiesAnswerPromptly) {
-    const double volume_truth = 64.0 - 4.0 * kPi;
+// too (shears up to 1e306, an axis flattened), which turned the faces into free-form ones on
+// which the engine's classifier ran for minutes. Restore refuses those placements.
+TEST_F(PointContainmentTest, UnevenBodiesUnderForgedPlacementsAreRefused) {
     for (int i = 1; i <= 5; ++i) {
         const std::string name = "binary_axis_point_in_body_hang_" + std::to_string(i) + ".kvk";
         SCOPED_TRACE(name);
         std::string data = read_file(data_dir() + name);
         ASSERT_GT(data.size(), kTransformAt + 13 * 8);
-        const std::vector<double> t = transform_values(data);
-        const double det = t[0] * (t[4] * t[8] - t[5] * t[7]) - t[1] * (t[3] * t[8] - t[5] * t[6]) +
-                           t[2] * (t[3] * t[7] - t[4] * t[6]);
-        BODY* b = restore_one(data);
-        ASSERT_NE(b, nullptr);
-        ENTITY_LIST one;
-        one.add(b);
-        SPAposition lo;
-        SPAposition hi;
-        ASSERT_TRUE(api_get_entity_box(one, nullptr, lo, hi).ok());
-        for (const SPAposition& p : {lo + 0.5 * (hi - lo), hi + (hi - lo), SPAposition(0, 0, 0)}) {
-            point_containment pc = point_unknown;
-            EXPECT_TRUE(api_point_in_body(p, b, pc).ok());
-            SPAposition closest;
-            double d = 0.0;
-            api_entity_point_distance(b, p, closest, d);
-        }
-        double v = 0.0;
-        SPAposition c;
-        double acc = 0.0;
-        ASSERT_TRUE(api_body_mass_pr(b, 0, 1e-4, v, c, acc).ok());
-        if (i != kInternalWire) {
-            EXPECT_NEAR(v / (std::fabs(det) * t[12] * t[12] * t[12]), volume_truth,
-                        1e-4 * volume_truth);
-        }
-        api_del_entity(b);
+        FILE* f = fmemopen(&data[0], data.size(), "rb");
+        ASSERT_NE(f, nullptr);
+        ENTITY_LIST got;
+        EXPECT_EQ(api_restore_entity_list(f, FALSE, got).error_number(), KERNEL_BAD_DATA);
+        std::fclose(f);
+        EXPECT_EQ(got.count(), 0);
+        api_del_entity_list(got);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "kernel/api_construct.h"
 #include "kernel/api_facet.h"
+#include "kernel/api_primitives.h"
 #include "kernel/api_save_restore.h"
 #include "kernel/save_data_checksum.h"
 #include "kernel_fixture.h"
@@ -473,4 +474,65 @@ TEST_F(SaveDataTest, GeometryThatNoLongerMeetsIsRefused) {
                   KERNEL_BAD_DATA);
         EXPECT_EQ(count, 0);
     }
+}
+
+// A body's placement is read from outside like its shape: one that no query could use, or that
+// stretches the body to absurd sizes, is refused; a save never writes one that restore refuses.
+TEST_F(SaveDataTest, ForgedBodyPlacementsAreRefused) {
+    BODY* b = nullptr;
+    ASSERT_TRUE(api_make_cuboid(1, 2, 3, b).ok());
+    ASSERT_TRUE(api_transform_entity(b, translate_transf(SPAvector(3.25, 0, 0))).ok());
+    const std::string save = binary_save(b);
+    // Nine affine elements, the translation, the scaling: translation x is the first 3.25.
+    const std::size_t tx = save.find(le64(3.25));
+    ASSERT_NE(tx, std::string::npos);
+    const std::size_t affine = tx - 9 * 8;
+    const std::size_t scaling = tx + 3 * 8;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::size_t at;
+        double value;
+    } forged[] = {
+        {"a shear of 4.7e226", affine + 1 * 8, 4.7e226},
+        {"a translation far out", tx, 1e300},
+        {"an infinite translation", tx + 8, inf},
+        {"a not-a-number element", affine + 4 * 8, std::nan("")},
+        {"a flattened axis", affine + 8 * 8, 0.0},
+        {"a zero scaling", scaling, 0.0},
+        {"a scaling shrinking the body to nothing", scaling, 1e-13},
+        {"a scaling stretching it beyond any building", scaling, 1e13},
+    };
+    for (const auto& f : forged) {
+        SCOPED_TRACE(f.what);
+        std::string data = save;
+        data.replace(f.at, 8, le64(f.value));
+        int count = -1;
+        EXPECT_EQ(restore_and_query(data, count).error_number(), KERNEL_BAD_DATA);
+        EXPECT_EQ(count, 0);
+    }
+
+    // A large but sane scaling still restores, with the volume it gives.
+    std::string data = save;
+    data.replace(scaling, 8, le64(1000.0));
+    FILE* file = fmemopen(&data[0], data.size(), "rb");
+    ENTITY_LIST got;
+    ASSERT_TRUE(api_restore_entity_list(file, FALSE, got).ok());
+    std::fclose(file);
+    ASSERT_EQ(got.count(), 1);
+    double volume = 0.0;
+    double accuracy = 0.0;
+    SPAposition centroid;
+    ASSERT_TRUE(
+        api_body_mass_pr(static_cast<BODY*>(got[0]), 0, 1e-6, volume, centroid, accuracy).ok());
+    EXPECT_NEAR(volume, 6e9, 1e-3);
+    api_del_entity_list(got);
+
+    // Save refuses a placement its restore would refuse.
+    ASSERT_TRUE(api_transform_entity(b, scale_transf(1e13)).ok());
+    ENTITY_LIST l;
+    l.add(b);
+    MemoryFile f;
+    EXPECT_FALSE(api_save_entity_list_file(f, l).ok());
+    api_del_entity(b);
 }
