@@ -59,31 +59,20 @@ double box_distance(const Bnd_Box& b, const gp_Pnt& p) {
     if (b.IsVoid()) {
         return 0.0;
     }
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double z0 = 0.0;
-    double x1 = 0.0;
-    double y1 = 0.0;
-    double z1 = 0.0;
-    b.Get(x0, y0, z0, x1, y1, z1);
-    const double dx = std::max({x0 - p.X(), 0.0, p.X() - x1});
-    const double dy = std::max({y0 - p.Y(), 0.0, p.Y() - y1});
-    const double dz = std::max({z0 - p.Z(), 0.0, p.Z() - z1});
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    const gp_XYZ lo = b.CornerMin().XYZ() - p.XYZ();
+    const gp_XYZ hi = p.XYZ() - b.CornerMax().XYZ();
+    const gp_XYZ d(std::max({lo.X(), 0.0, hi.X()}), std::max({lo.Y(), 0.0, hi.Y()}),
+                   std::max({lo.Z(), 0.0, hi.Z()}));
+    return d.Modulus();
 }
 
 double farthest_corner(const Bnd_Box& b, const gp_Pnt& p) {
-    double x0 = 0.0;
-    double y0 = 0.0;
-    double z0 = 0.0;
-    double x1 = 0.0;
-    double y1 = 0.0;
-    double z1 = 0.0;
-    b.Get(x0, y0, z0, x1, y1, z1);
-    const double dx = std::max(std::fabs(p.X() - x0), std::fabs(p.X() - x1));
-    const double dy = std::max(std::fabs(p.Y() - y0), std::fabs(p.Y() - y1));
-    const double dz = std::max(std::fabs(p.Z() - z0), std::fabs(p.Z() - z1));
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    const gp_XYZ lo = p.XYZ() - b.CornerMin().XYZ();
+    const gp_XYZ hi = p.XYZ() - b.CornerMax().XYZ();
+    const gp_XYZ d(std::max(std::fabs(lo.X()), std::fabs(hi.X())),
+                   std::max(std::fabs(lo.Y()), std::fabs(hi.Y())),
+                   std::max(std::fabs(lo.Z()), std::fabs(hi.Z())));
+    return d.Modulus();
 }
 
 // The point's coordinates in a surface's frame and its angle about the frame's axis (0 on the

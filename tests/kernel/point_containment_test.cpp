@@ -14,6 +14,7 @@
 
 #include "kernel/api_save_restore.h"
 #include "tests/kernel/construct_fixture.h"
+#include "tests/kernel/save_data_files.h"
 
 namespace {
 
@@ -26,18 +27,6 @@ struct distance_case {
     SPAposition p;
     double distance;
 };
-
-std::string data_dir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/data/kernel-save/";
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const char* name_of(point_containment c) {
     switch (c) {

@@ -20,20 +20,9 @@
 #include "kernel/save_data_checksum.h"
 #include "kernel_fixture.h"
 #include "memory_file.h"
+#include "save_data_files.h"
 
 namespace {
-
-std::string data_dir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/data/kernel-save/";
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string le64(double d) {
     std::string s(8, '\0');
