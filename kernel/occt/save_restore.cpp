@@ -257,19 +257,21 @@ void encode_transf(encoder& enc, const SPAtransf& t) {
 // body's geometry within the bounds sound geometry has. A forged one of huge or tiny elements
 // turns every face into free-form geometry of absurd coefficients on which queries crawl.
 bool sound_transf(const SPAtransf& t) {
+    if (!usable_transf(t) || std::fabs(transf_determinant(t)) < kMinTransfDeterminant) {
+        return false;
+    }
     const SPAmatrix m = t.linear();
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            if (!(std::fabs(m.element(i, j)) <= kMaxTransfStretch)) {
+            if (std::fabs(m.element(i, j)) > kMaxTransfStretch) {
                 return false;
             }
         }
-        if (!(std::fabs(t.translation().component(i)) <= kMaxGeometryValue)) {
+        if (std::fabs(t.translation().component(i)) > kMaxGeometryValue) {
             return false;
         }
     }
-    const double det = transf_determinant(t);
-    return std::fabs(det) >= kMinTransfDeterminant && std::isfinite(det);
+    return true;
 }
 
 // The whole save as bytes; fails for entities that are not bodies, and for a placement restore

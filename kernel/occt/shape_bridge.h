@@ -141,6 +141,9 @@ TopoDS_Shape transformed_shape(const TopoDS_Shape& shape, const SPAtransf& t);
 TopoDS_Shape world_shape(const ENTITY* e);
 // Determinant of the linear part.
 double transf_determinant(const SPAtransf& t);
+// A transform every later query can use: finite values and an invertible linear part. A body
+// given anything else would fail every query afterwards.
+bool usable_transf(const SPAtransf& t);
 
 // Runs a kernel call: refuses when the modeller is not started on this thread, and turns every
 // exception into an error outcome.

@@ -820,10 +820,6 @@ outcome api_get_owner(ENTITY* entity, ENTITY*& owner) {
     });
 }
 
-namespace {
-
-// A transform every later query can use: finite values and an invertible linear part. A body
-// given anything else would fail every query afterwards.
 bool usable_transf(const SPAtransf& t) {
     const SPAmatrix m = t.linear();
     for (int i = 0; i < 3; ++i) {
@@ -839,8 +835,6 @@ bool usable_transf(const SPAtransf& t) {
     const double det = transf_determinant(t);
     return std::isfinite(det) && std::fabs(det) > 1e-300;
 }
-
-}  // namespace
 
 outcome api_transform_entity(ENTITY* entity, const SPAtransf& t) {
     return kernel_call([&]() {
