@@ -76,6 +76,21 @@ class SaveDataTest : public KernelTest {
         return out;
     }
 
+    // A text save of a cylinder of radius 0.5 from z = -2 to 2; empty when it cannot be made.
+    static std::string cylinder_text_save() {
+        BODY* cyl = nullptr;
+        if (!api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
+                                     nullptr, cyl)
+                 .ok()) {
+            return {};
+        }
+        ENTITY_LIST one;
+        one.add(cyl);
+        std::string save = text_save(one);
+        api_del_entity(cyl);
+        return save;
+    }
+
     static std::string binary_save(BODY* b) {
         ENTITY_LIST l;
         l.add(b);
@@ -283,14 +298,8 @@ TEST_F(SaveDataTest, TextSavesOfEveryKindOfGeometryRoundTrip) {
 // Forged shape text in a sound container: each edit is refused before the engine's reader
 // would crash, loop, or size its arrays from it.
 TEST_F(SaveDataTest, ForgedShapeTextIsRefused) {
-    BODY* cyl = nullptr;
-    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
-                                        nullptr, cyl)
-                    .ok());
-    ENTITY_LIST one;
-    one.add(cyl);
-    const std::string save = text_save(one);
-    api_del_entity(cyl);
+    const std::string save = cylinder_text_save();
+    ASSERT_FALSE(save.empty());
     const std::string shape = shape_text_of(save);
     struct Edit {
         const char* what;
@@ -417,14 +426,8 @@ TEST_F(SaveDataTest, WritesMutationSeedsWhenAsked) {
 // cannot work with: refused before a body is handed out (on such bodies the classifier, the
 // distance search and the mesher fail part-way and leak what they built).
 TEST_F(SaveDataTest, GeometryThatNoLongerMeetsIsRefused) {
-    BODY* cyl = nullptr;
-    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(0, 0, -2), SPAposition(0, 0, 2), 0.5, 0.5, 0.5,
-                                        nullptr, cyl)
-                    .ok());
-    ENTITY_LIST one;
-    one.add(cyl);
-    const std::string save = text_save(one);
-    api_del_entity(cyl);
+    const std::string save = cylinder_text_save();
+    ASSERT_FALSE(save.empty());
     const std::string shape = shape_text_of(save);
     struct Edit {
         const char* what;
